@@ -1,0 +1,25 @@
+# Shared by the cross toolchain files: each sets EXIT13_TRIPLET (the GNU
+# triplet of Debian's cross compiler) and EXIT13_QEMU (the user-mode
+# emulator that runs its code), then includes this file.
+
+set(CMAKE_SYSTEM_NAME Linux)
+
+find_program(EXIT13_CXX ${EXIT13_TRIPLET}-g++)
+if(NOT EXIT13_CXX)
+	message(FATAL_ERROR "The cross compiler ${EXIT13_TRIPLET}-g++ is missing. "
+		"Install it with: apt-get install g++-${EXIT13_TRIPLET}")
+endif()
+set(CMAKE_CXX_COMPILER ${EXIT13_CXX})
+
+# No binfmt_misc is assumed: every run of the target's code goes through
+# the emulator, named explicitly.
+find_program(EXIT13_EMULATOR ${EXIT13_QEMU}-static)
+if(NOT EXIT13_EMULATOR)
+	message(FATAL_ERROR "The emulator ${EXIT13_QEMU}-static is missing. "
+		"Install it with: apt-get install qemu-user-static")
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${EXIT13_EMULATOR})
+
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
