@@ -84,6 +84,25 @@ const std::vector<Condition> conditions = {
 	row("AllClosed", [](Condition &c) { c.in = c.out = c.err = Stream::Closed; }),
 	row("OutputsFull", [](Condition &c) { c.out = c.err = Stream::Full; }),
 	row("ManyRunsInARow", [](Condition &c) { c.runs = 50; }),
+
+	// Launched in hostile ways on purpose.
+	row("LoaderVariables", [](Condition &c) { c.env = loader_environment(); }),
+	row("OutputsToBrokenPipes", [](Condition &c) { c.out = c.err = Stream::BrokenPipe; }),
+	row("OutputsToClosedSockets", [](Condition &c) { c.out = c.err = Stream::ClosedSocket; }),
+	row("AllSignalsBlocked", [](Condition &c) { c.block_signals = true; }),
+	row("AllSignalsIgnored", [](Condition &c) { c.ignore_signals = true; }),
+	// The smallest address space and stack it starts with on x86-64 are
+	// 152 KiB and 12 KiB; these leave a margin. An emulator needs far more.
+	row("SmallAddressSpace", [](Condition &c) { c.limits = {{RLIMIT_AS, 256 << 10}}, c.native_only = true; }),
+	row("SmallStack", [](Condition &c) { c.limits = {{RLIMIT_STACK, 32 << 10}}; }),
+	row("NoFileDescriptors", [](Condition &c) { c.limits = {{RLIMIT_NOFILE, 0}}, c.native_only = true; }),
+	row("NoCoreOneSecondOfCpu", [](Condition &c) { c.limits = {{RLIMIT_CORE, 0}, {RLIMIT_CPU, 1}}; }),
+	// The emulator needs an argument vector of its own.
+	row("NoArgumentVector", [](Condition &c) { c.no_argv = true, c.native_only = true; }),
+	row("EmptyRoot", [](Condition &c) { c.empty_root = true; }),
+	row("Unprivileged", [](Condition &c) { c.unprivileged = true; }),
+	row("ThousandAtOnce", [](Condition &c) { c.at_once = 1000, c.native_only = true; }),
+	row("TwoHundredAtOnce", [](Condition &c) { c.at_once = 200; }),
 };
 
 } // namespace
@@ -103,6 +122,8 @@ TEST_P(Launch, Exits13)
 	const Condition &c = GetParam();
 	if (c.native_only && !program().emulator.empty())
 		GTEST_SKIP() << "the emulator cannot run under this condition";
+	if ((c.empty_root || c.unprivileged) && geteuid() != 0)
+		GTEST_SKIP() << "only root can chroot or change user";
 	Ending e = launch(program(), c);
 	ASSERT_EQ(e.error, "");
 	ASSERT_EQ(e.statuses.size(), size_t(c.runs * c.at_once));
@@ -116,5 +137,56 @@ TEST_P(Launch, Exits13)
 
 INSTANTIATE_TEST_SUITE_P(When, Launch, testing::ValuesIn(conditions),
                          [](const testing::TestParamInfo<Condition> &i) { return i.param.name; });
+
+// The kernel's view of one run: no system call touches a file or makes a
+// socket, and the last one ends the process with 13.
+TEST(Kernel, TouchesNoFileAndEndsWithExitGroup13)
+{
+	char trace[] = "/tmp/exit13-trace-XXXXXX";
+	close(mkstemp(trace));
+	Program traced = program();
+	if (traced.emulator.empty())
+		traced.emulator = {EXIT13_STRACE, "-f", "-o", trace};
+	else
+		traced.emulator.insert(traced.emulator.begin() + 1, {"-d", "strace", "-D", trace});
+	Condition c = row("Traced", [](Condition &) {});
+	Ending e = launch(traced, c);
+	ASSERT_EQ(e.error, "");
+	ASSERT_EQ(e.statuses.size(), 1u);
+	EXPECT_TRUE(WIFEXITED(e.statuses[0]) && WEXITSTATUS(e.statuses[0]) == 13) << describe(e.statuses[0]);
+	EXPECT_EQ(e.out + e.err, "");
+
+	std::ifstream f(trace);
+	unlink(trace);
+	// "PID name(arguments) = result", from strace and from the emulator alike.
+	const std::regex call(R"(^\d+\s+([a-z_0-9]+)\((.*)$)");
+	const std::regex touches_a_file(
+		"(p?read|p?write|open|creat|access|socket|connect|sendfile|splice).*|.*stat.*|(mmap2?|mmap_pgoff)");
+	std::string line, last;
+	int calls = 0;
+	while (std::getline(f, line)) {
+		std::smatch m;
+		if (line.find("Unknown syscall") != std::string::npos) {
+			last = line;
+			continue;
+		}
+		if (!std::regex_match(line, m, call))
+			continue;
+		++calls;
+		last = m[1].str() + "(" + m[2].str();
+		const std::string name = m[1];
+		if (name == "execve" && calls == 1)
+			continue; // the tracer's own start of the program
+		// readlink names a file without reading it; an anonymous mapping
+		// is memory, not a file.
+		if (name == "readlink" || name == "readlinkat")
+			continue;
+		if (name.starts_with("mmap") && m[2].str().find("MAP_ANON") != std::string::npos)
+			continue;
+		EXPECT_FALSE(std::regex_match(name, touches_a_file)) << line;
+	}
+	EXPECT_GT(calls, 0) << "nothing was traced";
+	EXPECT_TRUE(last.starts_with("exit_group(13)")) << "last call: " << last;
+}
 
 } // namespace
