@@ -5,11 +5,13 @@
 set(CMAKE_SYSTEM_NAME Linux)
 
 find_program(EXIT13_CXX ${EXIT13_TRIPLET}-g++)
-if(NOT EXIT13_CXX)
+find_program(EXIT13_CC ${EXIT13_TRIPLET}-gcc)
+if(NOT EXIT13_CXX OR NOT EXIT13_CC)
 	message(FATAL_ERROR "The cross compiler ${EXIT13_TRIPLET}-g++ is missing. "
 		"Install it with: apt-get install g++-${EXIT13_TRIPLET}")
 endif()
 set(CMAKE_CXX_COMPILER ${EXIT13_CXX})
+set(CMAKE_C_COMPILER ${EXIT13_CC})
 
 # No binfmt_misc is assumed: every run of the target's code goes through
 # the emulator, named explicitly.

@@ -301,7 +301,7 @@ void launch_once(const Program &program, const Condition &c, Ending &e)
 	auto envp = pointers(env);
 
 	Side in = make_input(c.in), out = make_output(c.out), err = make_output(c.err);
-	const passwd *nobody = getpwnam("nobody");
+	const passwd *nobody = c.unprivileged ? getpwnam("nobody") : nullptr;
 	Plan plan{p.emulator.empty() ? p.exe.c_str() : p.emulator[0].c_str(),
 	          argv.data(),
 	          envp.data(),
