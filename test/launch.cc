@@ -1,6 +1,7 @@
 #include "launch.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -182,7 +183,7 @@ struct KernelSigaction {
 	void (*handler)(int);
 	unsigned long flags;
 	void (*restorer)();
-	unsigned long mask;
+	uint64_t mask;
 };
 
 struct Plan {
@@ -196,8 +197,8 @@ struct Plan {
 	const char *root;
 };
 
-// Runs in the child between vfork and execve: system calls only, no memory
-// of the parent's written but the failure report.
+// Runs in the child between vfork and execve: system calls only, and no
+// memory of the parent's written but errno and the failure report.
 [[noreturn]] void child(const Plan &p, volatile int *failure)
 {
 	const Condition &c = *p.c;
@@ -218,7 +219,7 @@ struct Plan {
 	for (int sig = 1; sig < 65; ++sig)
 		if (sig != SIGKILL && sig != SIGSTOP)
 			syscall(SYS_rt_sigaction, sig, &action, nullptr, 8);
-	unsigned long mask = c.block_signals ? ~0ul : 0;
+	uint64_t mask = c.block_signals ? ~uint64_t(0) : 0;
 	syscall(SYS_rt_sigprocmask, SIG_SETMASK, &mask, nullptr, 8);
 	if (p.root && (syscall(SYS_chroot, p.root) != 0 || syscall(SYS_chdir, "/") != 0))
 		fail(2);
