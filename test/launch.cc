@@ -255,25 +255,30 @@ std::vector<char *> pointers(std::vector<std::string> &v)
 	return out;
 }
 
-// A folder that holds the program (and its emulator) alone.
-class EmptyRoot {
+// A fresh folder that anyone may enter, holding copies of the program and
+// its emulator alone: the root of a chroot, or a place where an unprivileged
+// user can reach them wherever the build tree is.
+class Staging {
 public:
-	EmptyRoot(Program &p)
+	Staging(Program &p, bool as_root)
 	{
-		char tmpl[] = "/tmp/exit13-root-XXXXXX";
+		char tmpl[] = "/tmp/exit13-stage-XXXXXX";
 		if (!mkdtemp(tmpl))
 			return;
 		dir_ = tmpl;
+		namespace fs = std::filesystem;
+		fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+		                          fs::perms::others_read | fs::perms::others_exec);
 		auto place = [&](std::string &path) {
-			std::filesystem::path from(path), to = dir_ / from.filename();
-			std::filesystem::copy_file(from, to);
-			path = (std::filesystem::path("/") / from.filename()).string();
+			fs::path from(path), to = dir_ / from.filename();
+			fs::copy_file(from, to);
+			path = ((as_root ? fs::path("/") : dir_) / from.filename()).string();
 		};
 		place(p.exe);
 		if (!p.emulator.empty())
 			place(p.emulator[0]);
 	}
-	~EmptyRoot()
+	~Staging()
 	{
 		std::error_code ignored;
 		if (!dir_.empty())
@@ -288,9 +293,9 @@ private:
 void launch_once(const Program &program, const Condition &c, Ending &e)
 {
 	Program p = program;
-	std::optional<EmptyRoot> root;
-	if (c.empty_root)
-		root.emplace(p);
+	std::optional<Staging> stage;
+	if (c.empty_root || c.unprivileged)
+		stage.emplace(p, c.empty_root);
 
 	std::vector<std::string> args = p.emulator;
 	args.push_back(p.exe);
@@ -310,7 +315,7 @@ void launch_once(const Program &program, const Condition &c, Ending &e)
 	          {in.child.get(), out.child.get(), err.child.get()},
 	          nobody ? nobody->pw_uid : 65534,
 	          nobody ? nobody->pw_gid : 65534,
-	          root ? root->path() : nullptr};
+	          c.empty_root && stage ? stage->path() : nullptr};
 
 	std::vector<pid_t> pids;
 	for (int i = 0; i < c.at_once; ++i) {
