@@ -1,9 +1,9 @@
-# Builds exit13 again from two copies of the sources in two other folders,
-# with the same settings, and fails unless all three executables are the
-# same bytes. Run with cmake -P by the test "Reproducible".
+# Builds exit13 again, the C library from its source package included, from
+# two copies of the sources in two other folders, with the same settings, and
+# fails unless all three executables are the same bytes. Run with cmake -P by the test "Reproducible".
 #   SOURCE_DIR, WORK_DIR, REFERENCE: this tree's sources, a scratch folder,
 #   the executable built here; TOOLCHAIN (relative to SOURCE_DIR, may be
-#   empty), LIBC, BUILD_TYPE, GENERATOR: this tree's settings.
+#   empty), BUILD_TYPE, GENERATOR: this tree's settings.
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(SHA256 ${REFERENCE} reference)
@@ -18,7 +18,7 @@ foreach(tree one another-longer-folder)
 	endif()
 	execute_process(
 		COMMAND ${CMAKE_COMMAND} -S ${src} -B ${WORK_DIR}/${tree}/build -G ${GENERATOR} ${toolchain}
-			-DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DEXIT13_LIBC=${LIBC} -DBUILD_TESTING=OFF
+			-DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DBUILD_TESTING=OFF
 		COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
 	execute_process(
 		COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/${tree}/build --target exit13

@@ -24,6 +24,7 @@ struct Elf {
 	unsigned machine = 0, flags = 0, type = 0;
 	bool interpreter = false;
 	int needed = 0; // DT_NEEDED entries: shared libraries named
+	int stack = -1; // PT_GNU_STACK's flags; -1: no such header
 	std::string error;
 };
 
@@ -55,6 +56,8 @@ template <typename Ehdr, typename Phdr, typename Dyn> Elf parse(const std::strin
 			return e.error = "truncated program headers", e;
 		if (get(ph.p_type) == PT_INTERP)
 			e.interpreter = true;
+		if (get(ph.p_type) == PT_GNU_STACK)
+			e.stack = int(get(ph.p_flags));
 		if (get(ph.p_type) != PT_DYNAMIC)
 			continue;
 		for (size_t off = get(ph.p_offset); off + sizeof(Dyn) <= get(ph.p_offset) + get(ph.p_filesz); off += sizeof(Dyn)) {
@@ -117,6 +120,16 @@ TEST(Elf, Static)
 	EXPECT_TRUE(got.type == ET_EXEC || got.type == ET_DYN) << "type " << got.type;
 	EXPECT_FALSE(got.interpreter) << "has a program interpreter (PT_INTERP)";
 	EXPECT_EQ(got.needed, 0) << "names shared libraries (DT_NEEDED)";
+}
+
+// Without PT_GNU_STACK, or with PF_X in it, the kernel maps the stack
+// executable.
+TEST(Elf, StackNotExecutable)
+{
+	const Elf got = parse(program().exe);
+	ASSERT_EQ(got.error, "");
+	ASSERT_NE(got.stack, -1) << "no PT_GNU_STACK header";
+	EXPECT_EQ(got.stack, PF_R | PF_W) << "stack flags " << got.stack;
 }
 
 } // namespace

@@ -177,10 +177,7 @@ TEST(Kernel, TouchesNoFileAndEndsWithExitGroup13)
 		const std::string name = m[1];
 		if (name == "execve" && calls == 1)
 			continue; // the tracer's own start of the program
-		// readlink names a file without reading it; an anonymous mapping
-		// is memory, not a file.
-		if (name == "readlink" || name == "readlinkat")
-			continue;
+		// An anonymous mapping is memory, not a file.
 		if (name.starts_with("mmap") && m[2].str().find("MAP_ANON") != std::string::npos)
 			continue;
 		EXPECT_FALSE(std::regex_match(name, touches_a_file)) << line;

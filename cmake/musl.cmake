@@ -1,0 +1,51 @@
+# musl, the C library that exit13 links against on every platform, built
+# for this tree's target from Debian's source package: one version and one
+# set of flags everywhere. Defines the target `musl` and EXIT13_MUSL_SPECS,
+# the gcc specs file that points a compile and a link at it.
+
+set(EXIT13_MUSL_VERSION 1.2.3-1)
+string(REGEX REPLACE "-[^-]*$" "" upstream ${EXIT13_MUSL_VERSION})
+
+execute_process(COMMAND apt-cache showsrc --only-source musl
+	OUTPUT_VARIABLE sources ERROR_QUIET RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT sources MATCHES "\nVersion: ${EXIT13_MUSL_VERSION}\n")
+	message(FATAL_ERROR "apt cannot find Debian's source package musl ${EXIT13_MUSL_VERSION}: "
+		"this machine has no deb-src entry for it. Run tools/setup as root, which adds one "
+		"(the same URIs and suites as the machine's deb entries) and runs apt-get update.")
+endif()
+find_program(EXIT13_MAKE make)
+find_program(EXIT13_DPKG_SOURCE dpkg-source)
+if(NOT EXIT13_MAKE OR NOT EXIT13_DPKG_SOURCE)
+	message(FATAL_ERROR "Building musl needs make and dpkg-source. Install them with: apt-get install make dpkg-dev")
+endif()
+
+# A cross toolchain file names its triplet; musl's build finds ar and ranlib
+# through it.
+set(cross)
+if(EXIT13_TRIPLET)
+	set(cross ${EXIT13_TRIPLET}-)
+endif()
+include(ProcessorCount)
+ProcessorCount(jobs)
+if(jobs EQUAL 0)
+	set(jobs 1)
+endif()
+
+set(dir ${PROJECT_BINARY_DIR}/musl)
+set(EXIT13_MUSL_SPECS ${dir}/prefix/lib/musl-gcc.specs)
+include(ExternalProject)
+ExternalProject_Add(musl
+	PREFIX ${dir}
+	DOWNLOAD_DIR ${dir}/download
+	SOURCE_DIR ${dir}/download/musl-${upstream}
+	BINARY_DIR ${dir}/build
+	INSTALL_DIR ${dir}/prefix
+	# apt checks the files against the signed archive index it came from.
+	DOWNLOAD_COMMAND ${CMAKE_COMMAND} -E rm -rf <SOURCE_DIR>
+	COMMAND ${CMAKE_COMMAND} -E chdir <DOWNLOAD_DIR> apt-get source -qq --only-source musl=${EXIT13_MUSL_VERSION}
+	CONFIGURE_COMMAND <SOURCE_DIR>/configure --prefix=<INSTALL_DIR> --disable-shared
+		CC=${CMAKE_C_COMPILER} CROSS_COMPILE=${cross} CFLAGS=-ffile-prefix-map=<SOURCE_DIR>=musl
+	BUILD_COMMAND ${EXIT13_MAKE} -j${jobs}
+	INSTALL_COMMAND ${EXIT13_MAKE} install
+	BUILD_BYPRODUCTS ${dir}/prefix/lib/libc.a ${EXIT13_MUSL_SPECS}
+	LOG_DOWNLOAD ON LOG_CONFIGURE ON LOG_BUILD ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
