@@ -1,7 +1,8 @@
 # musl, the C library that exit13 links against on every platform, built
 # for this tree's target from Debian's source package: one version and one
-# set of flags everywhere. Defines the target `musl` and EXIT13_MUSL_SPECS,
-# the gcc specs file that points a compile and a link at it.
+# set of flags everywhere. Defines the target `musl`, which builds it, and
+# `libc`, which a program links with to be compiled and linked against it,
+# statically.
 
 set(EXIT13_MUSL_VERSION 1.2.3-1)
 string(REGEX REPLACE "-[^-]*$" "" upstream ${EXIT13_MUSL_VERSION})
@@ -49,3 +50,13 @@ ExternalProject_Add(musl
 	INSTALL_COMMAND ${EXIT13_MAKE} install
 	BUILD_BYPRODUCTS ${dir}/prefix/lib/libc.a ${EXIT13_MUSL_SPECS}
 	LOG_DOWNLOAD ON LOG_CONFIGURE ON LOG_BUILD ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
+
+# The specs file is given once to the compile and once to the link: gcc
+# refuses it twice. Never an executable stack, whatever an object file asks
+# for. No RELRO: only musl's dynamic linker applies it, so in a static
+# program it would protect nothing, and on MIPS it costs a 64 KiB page of
+# padding.
+add_library(libc INTERFACE)
+add_dependencies(libc musl)
+target_compile_options(libc INTERFACE -specs=${EXIT13_MUSL_SPECS})
+target_link_options(libc INTERFACE -specs=${EXIT13_MUSL_SPECS} -static -Wl,-z,noexecstack -Wl,-z,norelro)

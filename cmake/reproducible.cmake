@@ -10,7 +10,7 @@ file(SHA256 ${REFERENCE} reference)
 foreach(tree one another-longer-folder)
 	set(src ${WORK_DIR}/${tree}/src)
 	file(MAKE_DIRECTORY ${src})
-	file(COPY ${SOURCE_DIR}/01 ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/cmake ${SOURCE_DIR}/test ${SOURCE_DIR}/bench
+	file(COPY ${SOURCE_DIR}/01 ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/cmake ${SOURCE_DIR}/launch ${SOURCE_DIR}/test ${SOURCE_DIR}/bench
 		DESTINATION ${src})
 	set(toolchain)
 	if(TOOLCHAIN)

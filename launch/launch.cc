@@ -228,8 +228,9 @@ struct Plan {
 	     syscall(SYS_setresuid, p.uid, p.uid, p.uid) != 0))
 		fail(3);
 	for (const Limit &l : c.limits) {
-		rlimit r{l.value, l.value};
-		if (syscall(SYS_prlimit64, 0, l.resource, &r, nullptr) != 0)
+		// The kernel's struct rlimit64, whatever the width of rlim_t.
+		const uint64_t r[2] = {l.value, l.value};
+		if (syscall(SYS_prlimit64, 0, l.resource, r, nullptr) != 0)
 			fail(4);
 	}
 	execve(p.path, p.argv, p.envp);

@@ -1,0 +1,33 @@
+// A program for testing the runner from inside the machine:
+//   probe exit N      exits with status N
+//   probe signal N    raises signal N
+//   probe hang        never ends
+//   probe echo ARG... writes each ARG and a newline to standard output and a
+//                     line to standard error; exits 3 if standard input
+//                     held anything, else 0
+
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+	if (argc == 3 && strcmp(argv[1], "exit") == 0)
+		return atoi(argv[2]);
+	if (argc == 3 && strcmp(argv[1], "signal") == 0)
+		return raise(atoi(argv[2])) == 0 ? 0 : 2;
+	if (argc == 2 && strcmp(argv[1], "hang") == 0)
+		for (;;)
+			pause();
+	if (argc >= 2 && strcmp(argv[1], "echo") == 0) {
+		for (int i = 2; i < argc; ++i)
+			printf("%s\n", argv[i]);
+		fputs("to standard error\n", stderr);
+		char c;
+		return read(0, &c, 1) > 0 ? 3 : 0;
+	}
+	fputs("usage: probe exit N | signal N | hang | echo ARG...\n", stderr);
+	return 2;
+}
