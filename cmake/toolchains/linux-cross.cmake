@@ -1,6 +1,11 @@
-# Shared by the cross toolchain files: each sets EXIT13_TRIPLET (the GNU
-# triplet of Debian's cross compiler) and EXIT13_QEMU (the user-mode
-# emulator that runs its code), then includes this file.
+# Shared by the cross toolchain files, one a platform, which hold all that is
+# particular to it. Each sets CMAKE_SYSTEM_PROCESSOR, EXIT13_TRIPLET (the GNU
+# triplet of Debian's cross compiler), EXIT13_QEMU (the user-mode emulator
+# that runs its code), EXIT13_DEBIAN_ARCH (its package's architecture) and
+# what the ELF header of its executable must say (EXIT13_ELF_CLASS,
+# EXIT13_ELF_DATA and EXIT13_ELF_MACHINE, names from <elf.h>; where the flags
+# matter, EXIT13_ELF_FLAGS_MASK and EXIT13_ELF_FLAGS), then includes this
+# file.
 
 set(CMAKE_SYSTEM_NAME Linux)
 
