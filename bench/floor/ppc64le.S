@@ -1,4 +1,6 @@
-# The floor: exit_group(13) and nothing else (system call 234).
+# The floor: exit_group(13) and nothing else (system call 234). ELFv2, so
+# that the entry point is code, not a function descriptor.
+	.abiversion 2
 	.globl	_start
 _start:
 	li	3, 13
