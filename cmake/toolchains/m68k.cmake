@@ -1,0 +1,9 @@
+# Motorola 68020 and later, big-endian.
+set(CMAKE_SYSTEM_PROCESSOR m68k)
+set(EXIT13_TRIPLET m68k-linux-gnu)
+set(EXIT13_QEMU qemu-m68k)
+set(EXIT13_DEBIAN_ARCH m68k)
+set(EXIT13_ELF_CLASS ELFCLASS32)
+set(EXIT13_ELF_DATA ELFDATA2MSB)
+set(EXIT13_ELF_MACHINE EM_68K)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

@@ -1,0 +1,11 @@
+# 32-bit PowerPC, big-endian. musl's long double there is 64 bits wide,
+# where the compiler's default is 128.
+set(CMAKE_SYSTEM_PROCESSOR powerpc)
+set(EXIT13_TRIPLET powerpc-linux-gnu)
+set(EXIT13_QEMU qemu-ppc)
+set(EXIT13_MUSL_CFLAGS -mlong-double-64)
+set(EXIT13_DEBIAN_ARCH powerpc)
+set(EXIT13_ELF_CLASS ELFCLASS32)
+set(EXIT13_ELF_DATA ELFDATA2MSB)
+set(EXIT13_ELF_MACHINE EM_PPC)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
