@@ -21,8 +21,9 @@ if(NOT EXIT13_MAKE OR NOT EXIT13_DPKG_SOURCE)
 endif()
 
 # A cross toolchain file names its triplet, through which musl's build finds
-# ar and ranlib, and may ask for flags that musl's ABI there needs
-# (EXIT13_MUSL_CFLAGS), which everything built against it gets too.
+# ar and ranlib, its ABI's flags, with which musl is compiled too, and may
+# ask for flags that musl's ABI there needs (EXIT13_MUSL_CFLAGS), which
+# everything built against it gets too.
 set(cross)
 if(EXIT13_TRIPLET)
 	set(cross ${EXIT13_TRIPLET}-)
@@ -46,7 +47,7 @@ ExternalProject_Add(musl
 	DOWNLOAD_COMMAND ${CMAKE_COMMAND} -E rm -rf <SOURCE_DIR>
 	COMMAND ${CMAKE_COMMAND} -E chdir <DOWNLOAD_DIR> apt-get source -qq --only-source musl=${EXIT13_MUSL_VERSION}
 	CONFIGURE_COMMAND <SOURCE_DIR>/configure --prefix=<INSTALL_DIR> --disable-shared
-		CC=${CMAKE_C_COMPILER} CROSS_COMPILE=${cross} "CFLAGS=-ffile-prefix-map=<SOURCE_DIR>=musl ${EXIT13_MUSL_CFLAGS}"
+		CC=${CMAKE_C_COMPILER} CROSS_COMPILE=${cross} "CFLAGS=-ffile-prefix-map=<SOURCE_DIR>=musl ${CMAKE_C_FLAGS} ${EXIT13_MUSL_CFLAGS}"
 	BUILD_COMMAND ${EXIT13_MAKE} -j${jobs}
 	INSTALL_COMMAND ${EXIT13_MAKE} install
 	BUILD_BYPRODUCTS ${dir}/prefix/lib/libc.a ${EXIT13_MUSL_SPECS}

@@ -177,6 +177,12 @@ TEST(Kernel, TouchesNoFileAndEndsWithExitGroup13)
 		const std::string name = m[1];
 		if (name == "execve" && calls == 1)
 			continue; // the tracer's own start of the program
+#ifdef EXIT13_GLIBC
+		// Where musl has no port, glibc's static start-up reads one link,
+		// /proc/self/exe, to learn where its own executable is.
+		if (name == "readlink" && m[2].str().starts_with("\"/proc/self/exe\","))
+			continue;
+#endif
 		// An anonymous mapping is memory, not a file.
 		if (name.starts_with("mmap") && m[2].str().find("MAP_ANON") != std::string::npos)
 			continue;

@@ -5,7 +5,10 @@
 # what the ELF header of its executable must say (EXIT13_ELF_CLASS,
 # EXIT13_ELF_DATA and EXIT13_ELF_MACHINE, names from <elf.h>; where the flags
 # matter, EXIT13_ELF_FLAGS_MASK and EXIT13_ELF_FLAGS), then includes this
-# file.
+# file. Where it needs them, it also sets EXIT13_ABI_FLAGS (the compiler
+# options that select its ABI, for everything compiled and linked),
+# EXIT13_PACKAGES (Debian packages it needs beyond the cross compiler and
+# qemu-user-static) and EXIT13_LIBC glibc (musl has no port to it).
 
 set(CMAKE_SYSTEM_NAME Linux)
 
@@ -17,6 +20,18 @@ if(NOT EXIT13_CXX OR NOT EXIT13_CC)
 endif()
 set(CMAKE_CXX_COMPILER ${EXIT13_CXX})
 set(CMAKE_C_COMPILER ${EXIT13_CC})
+foreach(package IN LISTS EXIT13_PACKAGES)
+	execute_process(COMMAND dpkg-query -W -f=\${Status} ${package}
+		OUTPUT_VARIABLE status ERROR_QUIET)
+	if(NOT status STREQUAL "install ok installed")
+		message(FATAL_ERROR "This platform needs ${package}. Install it with: apt-get install ${package}")
+	endif()
+endforeach()
+# CMake passes a language's flags to the link as well.
+string(JOIN " " flags ${EXIT13_ABI_FLAGS})
+foreach(lang C CXX ASM)
+	set(CMAKE_${lang}_FLAGS_INIT "${flags}")
+endforeach()
 
 # No binfmt_misc is assumed: every run of the target's code goes through
 # the emulator, named explicitly.

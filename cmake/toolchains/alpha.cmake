@@ -1,0 +1,13 @@
+# Alpha, on glibc, which musl has no port to. The linker's relaxation turns
+# glibc's weak reference to __ehdr_start into 0, and every static program
+# then crashes at start-up, in __ctype_init: no relaxation.
+set(CMAKE_SYSTEM_PROCESSOR alpha)
+set(EXIT13_TRIPLET alpha-linux-gnu)
+set(EXIT13_LIBC glibc)
+set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--no-relax)
+set(EXIT13_QEMU qemu-alpha)
+set(EXIT13_DEBIAN_ARCH alpha)
+set(EXIT13_ELF_CLASS ELFCLASS64)
+set(EXIT13_ELF_DATA ELFDATA2LSB)
+set(EXIT13_ELF_MACHINE EM_ALPHA)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

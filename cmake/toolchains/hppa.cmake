@@ -1,0 +1,12 @@
+# PA-RISC 1.1, big-endian, on glibc, which musl has no port to.
+set(CMAKE_SYSTEM_PROCESSOR hppa)
+set(EXIT13_TRIPLET hppa-linux-gnu)
+set(EXIT13_LIBC glibc)
+set(EXIT13_QEMU qemu-hppa)
+set(EXIT13_DEBIAN_ARCH hppa)
+set(EXIT13_ELF_CLASS ELFCLASS32)
+set(EXIT13_ELF_DATA ELFDATA2MSB)
+set(EXIT13_ELF_MACHINE EM_PARISC)
+set(EXIT13_ELF_FLAGS_MASK EF_PARISC_ARCH)
+set(EXIT13_ELF_FLAGS EFA_PARISC_1_1)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

@@ -1,0 +1,18 @@
+# MIPS64 release 6, little-endian, n32 ABI: 64-bit registers, 32-bit pointers.
+# Debian's cross compiler is the n64 one, with its n32 libraries.
+# IEEE 754-2008 NaNs; 0xa0000000 is EF_MIPS_ARCH_64R6, which <elf.h> lacks.
+set(CMAKE_SYSTEM_PROCESSOR mips64)
+set(EXIT13_TRIPLET mipsisa64r6el-linux-gnuabi64)
+set(EXIT13_ABI_FLAGS -mabi=n32)
+set(EXIT13_PACKAGES g++-multilib-mipsisa64r6el-linux-gnuabi64)
+# musl's specs file replaces the compiler's link options, which name n32's
+# linker emulation.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,-melf32ltsmipn32)
+set(EXIT13_QEMU qemu-mipsn32el)
+set(EXIT13_DEBIAN_ARCH mipsn32r6el)
+set(EXIT13_ELF_CLASS ELFCLASS32)
+set(EXIT13_ELF_DATA ELFDATA2LSB)
+set(EXIT13_ELF_MACHINE EM_MIPS)
+set(EXIT13_ELF_FLAGS_MASK "EF_MIPS_ARCH|EF_MIPS_ABI2|EF_MIPS_NAN2008")
+set(EXIT13_ELF_FLAGS "0xa0000000|EF_MIPS_ABI2|EF_MIPS_NAN2008")
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

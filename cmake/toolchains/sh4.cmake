@@ -1,0 +1,9 @@
+# SuperH SH-4, little-endian.
+set(CMAKE_SYSTEM_PROCESSOR sh4)
+set(EXIT13_TRIPLET sh4-linux-gnu)
+set(EXIT13_QEMU qemu-sh4)
+set(EXIT13_DEBIAN_ARCH sh4)
+set(EXIT13_ELF_CLASS ELFCLASS32)
+set(EXIT13_ELF_DATA ELFDATA2LSB)
+set(EXIT13_ELF_MACHINE EM_SH)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

@@ -1,0 +1,10 @@
+# SPARC V9, 64-bit, big-endian, on glibc, which musl has no port to.
+set(CMAKE_SYSTEM_PROCESSOR sparc64)
+set(EXIT13_TRIPLET sparc64-linux-gnu)
+set(EXIT13_LIBC glibc)
+set(EXIT13_QEMU qemu-sparc64)
+set(EXIT13_DEBIAN_ARCH sparc64)
+set(EXIT13_ELF_CLASS ELFCLASS64)
+set(EXIT13_ELF_DATA ELFDATA2MSB)
+set(EXIT13_ELF_MACHINE EM_SPARCV9)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
