@@ -23,7 +23,8 @@ endif()
 # A cross toolchain file names its triplet, through which musl's build finds
 # ar and ranlib, its ABI's flags, with which musl is compiled too, and may
 # ask for flags that musl's ABI there needs (EXIT13_MUSL_CFLAGS), which
-# everything built against it gets too.
+# everything built against it gets too, and for flags for musl's own build
+# alone (EXIT13_MUSL_BUILD_CFLAGS).
 set(cross)
 if(EXIT13_TRIPLET)
 	set(cross ${EXIT13_TRIPLET}-)
@@ -47,7 +48,7 @@ ExternalProject_Add(musl
 	DOWNLOAD_COMMAND ${CMAKE_COMMAND} -E rm -rf <SOURCE_DIR>
 	COMMAND ${CMAKE_COMMAND} -E chdir <DOWNLOAD_DIR> apt-get source -qq --only-source musl=${EXIT13_MUSL_VERSION}
 	CONFIGURE_COMMAND <SOURCE_DIR>/configure --prefix=<INSTALL_DIR> --disable-shared
-		CC=${CMAKE_C_COMPILER} CROSS_COMPILE=${cross} "CFLAGS=-ffile-prefix-map=<SOURCE_DIR>=musl ${CMAKE_C_FLAGS} ${EXIT13_MUSL_CFLAGS}"
+		CC=${CMAKE_C_COMPILER} CROSS_COMPILE=${cross} "CFLAGS=-ffile-prefix-map=<SOURCE_DIR>=musl ${CMAKE_C_FLAGS} ${EXIT13_MUSL_CFLAGS} ${EXIT13_MUSL_BUILD_CFLAGS}"
 	BUILD_COMMAND ${EXIT13_MAKE} -j${jobs}
 	INSTALL_COMMAND ${EXIT13_MAKE} install
 	BUILD_BYPRODUCTS ${dir}/prefix/lib/libc.a ${EXIT13_MUSL_SPECS}

@@ -1,6 +1,13 @@
-# SuperH SH-4, little-endian.
+# SuperH SH-4, little-endian. Its cross gcc 12, at -O1 and above, drops the
+# load from loops such as `for (i = 0; envp[i]; i++);` (the SH pass
+# sh_treg_combine2, which only -O0 turns off, leaves the branch testing a
+# stale T bit). musl's start-up has that loop, so musl is built at -O0. The
+# toolchain's static glibc has it prebuilt, in _dl_aux_init, and never
+# reaches main: the benchmark leaves it out.
 set(CMAKE_SYSTEM_PROCESSOR sh4)
 set(EXIT13_TRIPLET sh4-linux-gnu)
+set(EXIT13_MUSL_BUILD_CFLAGS -O0)
+set(EXIT13_TOOLCHAIN_LIBC_HANGS ON)
 set(EXIT13_QEMU qemu-sh4)
 set(EXIT13_DEBIAN_ARCH sh4)
 set(EXIT13_ELF_CLASS ELFCLASS32)
