@@ -1,39 +1,47 @@
 #include "launch.h"
 
+#include "kernel-signals.h"
+
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <fcntl.h>
 #include <poll.h>
 #include <pwd.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-const std::string waiting_input = "input that must be left unread\n";
+using Clock = std::chrono::steady_clock;
 
-// A descriptor of the parent's own, kept clear of 0, 1 and 2 (which may be
-// closed when the parent itself was started without them) and closed on exec.
+// A step of the parent's set-up failed: so does the launch, with its name and
+// the error, before any process has started.
+[[noreturn]] void failed(const std::string &what)
+{
+	throw std::runtime_error(what + ": " + strerror(errno));
+}
+
+// A descriptor of the parent's own, kept clear of 0 to 3 (which the child's
+// streams take, and which may be closed in the parent when it was itself
+// started without them) and closed on exec.
 class Fd {
 public:
 	Fd() = default;
-	explicit Fd(int fd)
+	Fd(int fd, const char *what)
 	{
-		if (fd >= 0 && fd < 3) {
-			fd_ = fcntl(fd, F_DUPFD_CLOEXEC, 3);
-			close(fd);
-		} else {
-			fd_ = fd;
-			if (fd_ >= 0)
-				fcntl(fd_, F_SETFD, FD_CLOEXEC);
-		}
+		if (fd < 0)
+			failed(what);
+		fd_ = fcntl(fd, F_DUPFD_CLOEXEC, 4);
+		close(fd);
+		if (fd_ < 0)
+			failed(what);
 	}
 	Fd(Fd &&o) noexcept : fd_(o.release()) {}
 	Fd &operator=(Fd &&o) noexcept
@@ -57,19 +65,28 @@ private:
 };
 
 struct Pair {
-	Fd a, b;
+	Fd read, write;
 };
 
 Pair make_pipe()
 {
 	int p[2];
 	if (pipe2(p, O_CLOEXEC) != 0)
-		return {};
-	return {Fd(p[0]), Fd(p[1])};
+		failed("pipe");
+	Pair pair;
+	pair.read = Fd(p[0], "pipe");
+	pair.write = Fd(p[1], "pipe");
+	return pair;
 }
 
-// One standard stream: what the child gets, and what the parent keeps to
-// look at afterwards.
+void put(int fd, const std::string &data, const char *what)
+{
+	if (write(fd, data.data(), data.size()) != ssize_t(data.size()))
+		failed(what);
+}
+
+// One standard stream: what the child gets (none: closed), and what the
+// parent keeps to look at afterwards.
 struct Side {
 	Fd child, observe;
 };
@@ -80,30 +97,31 @@ Side make_input(Stream s)
 	switch (s) {
 	case Stream::Pipe: {
 		auto p = make_pipe();
-		if (write(p.b.get(), waiting_input.data(), waiting_input.size()) != ssize_t(waiting_input.size()))
-			return {};
-		side.observe = Fd(dup(p.a.get()));
-		side.child = std::move(p.a);
-		break;
+		put(p.write.get(), waiting_input, "filling the input pipe");
+		side.observe = Fd(dup(p.read.get()), "dup");
+		side.child = std::move(p.read);
+		return side;
 	}
 	case Stream::File: {
+		// Read-only, as a shell's < gives it.
 		char path[] = "/tmp/exit13-input-XXXXXX";
-		Fd f(mkstemp(path));
-		unlink(path);
-		if (write(f.get(), waiting_input.data(), waiting_input.size()) != ssize_t(waiting_input.size()))
-			return {};
-		lseek(f.get(), 0, SEEK_SET);
-		side.observe = Fd(dup(f.get()));
-		side.child = std::move(f);
-		break;
+		Fd f(mkstemp(path), "mkstemp");
+		put(f.get(), waiting_input, "filling the input file");
+		side.child = Fd(open(path, O_RDONLY), "opening the input file");
+		if (unlink(path) != 0)
+			failed("unlink");
+		// The same open file as the child's: its offset shows any read.
+		side.observe = Fd(dup(side.child.get()), "dup");
+		return side;
 	}
 	case Stream::Null:
-		side.child = Fd(open("/dev/null", O_RDONLY | O_CLOEXEC));
-		break;
+		side.child = Fd(open("/dev/null", O_RDONLY), "opening /dev/null");
+		return side;
+	case Stream::Closed:
+		return side;
 	default:
-		break;
+		throw std::logic_error("no such standard input");
 	}
-	return side;
 }
 
 Side make_output(Stream s)
@@ -112,134 +130,224 @@ Side make_output(Stream s)
 	switch (s) {
 	case Stream::Pipe: {
 		auto p = make_pipe();
-		side.observe = std::move(p.a);
-		side.child = std::move(p.b);
-		break;
+		side.observe = std::move(p.read);
+		side.child = std::move(p.write);
+		return side;
 	}
 	case Stream::Null:
-		side.child = Fd(open("/dev/null", O_WRONLY | O_CLOEXEC));
-		break;
+		side.child = Fd(open("/dev/null", O_WRONLY), "opening /dev/null");
+		return side;
 	case Stream::Full:
-		side.child = Fd(open("/dev/full", O_WRONLY | O_CLOEXEC));
-		break;
+		side.child = Fd(open("/dev/full", O_WRONLY), "opening /dev/full");
+		return side;
 	case Stream::BrokenPipe:
-		side.child = std::move(make_pipe().b);
-		break;
+		side.child = std::move(make_pipe().write);
+		return side;
 	case Stream::ClosedSocket: {
 		int sv[2];
-		if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0)
-			return {};
-		close(sv[1]);
-		side.child = Fd(sv[0]);
-		break;
+		if (socketpair(AF_UNIX, SOCK_STREAM, 0, sv) != 0)
+			failed("socketpair");
+		side.child = Fd(sv[0], "socketpair");
+		if (close(sv[1]) != 0)
+			failed("closing the socket's peer");
+		return side;
 	}
+	case Stream::Closed:
+		return side;
 	default:
-		break;
+		throw std::logic_error("no such standard output");
 	}
-	return side;
 }
 
-bool input_still_there(Stream s, int fd)
+// Whether the waiting input is all still there; an error looking is the
+// launch's.
+bool input_still_there(Stream s, int fd, std::string &error)
 {
-	if (s == Stream::File && lseek(fd, 0, SEEK_CUR) != 0)
-		return false;
 	if (s != Stream::Pipe && s != Stream::File)
 		return true;
 	std::string got(waiting_input.size() + 1, '\0');
+	off_t at = s == Stream::File ? lseek(fd, 0, SEEK_CUR) : 0;
 	ssize_t n = s == Stream::File ? pread(fd, got.data(), got.size(), 0) : read(fd, got.data(), got.size());
-	return n >= 0 && got.substr(0, size_t(n)) == waiting_input;
+	if (at < 0 || n < 0) {
+		error = std::string("looking at the waiting input: ") + strerror(errno);
+		return false;
+	}
+	return at == 0 && got.substr(0, size_t(n)) == waiting_input;
 }
 
-// Reads both output pipes until every writer has gone.
-void drain(int out, int err, std::string &out_text, std::string &err_text)
+// Reads the pipes until every writer has gone; false when the deadline came
+// first.
+bool drain(const int (&fds)[3], std::string *(&&text)[3], Clock::time_point until)
 {
-	pollfd fds[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
-	std::string *text[2] = {&out_text, &err_text};
-	int open = (out >= 0) + (err >= 0);
+	pollfd p[3];
+	int open = 0;
+	for (int i = 0; i < 3; ++i) {
+		p[i] = {fds[i], POLLIN, 0};
+		open += fds[i] >= 0;
+	}
 	while (open > 0) {
-		if (poll(fds, 2, -1) < 0) {
-			if (errno == EINTR)
-				continue;
-			return;
-		}
-		for (int i = 0; i < 2; ++i) {
-			if (fds[i].fd < 0 || !fds[i].revents)
+		auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+		if (left <= 0)
+			return false;
+		int n = poll(p, 3, int(left));
+		if (n < 0 && errno != EINTR)
+			return false;
+		for (int i = 0; i < 3 && n > 0; ++i) {
+			if (p[i].fd < 0 || !p[i].revents)
 				continue;
 			char buf[4096];
-			ssize_t n = read(fds[i].fd, buf, sizeof buf);
-			if (n > 0) {
-				text[i]->append(buf, size_t(n));
-			} else if (n == 0 || errno != EINTR) {
-				fds[i].fd = -1;
+			ssize_t got = read(p[i].fd, buf, sizeof buf);
+			if (got > 0) {
+				text[i]->append(buf, size_t(got));
+			} else if (got == 0 || errno != EINTR) {
+				p[i].fd = -1;
 				--open;
 			}
 		}
 	}
+	return true;
 }
 
-// The kernel's own sigaction, so that the signals a C library keeps for
-// itself can be ignored too.
-struct KernelSigaction {
-	void (*handler)(int);
-	unsigned long flags;
-	void (*restorer)();
-	uint64_t mask;
-};
+// Waits for each process in turn until the deadline, with SIGCHLD blocked
+// (so that no end is missed between a look and the wait for the next), and
+// collects its status; false when one was still running then: it and all
+// after it are killed and reaped.
+bool reap(const std::vector<pid_t> &pids, Clock::time_point until, std::vector<int> &statuses, std::string &error)
+{
+	sigset_t child_ended;
+	sigemptyset(&child_ended);
+	sigaddset(&child_ended, SIGCHLD);
+	bool in_time = true;
+	for (size_t i = 0; i < pids.size(); ++i) {
+		int status = 0;
+		for (;;) {
+			pid_t r = waitpid(pids[i], &status, in_time ? WNOHANG : 0);
+			if (r == pids[i])
+				break;
+			if (r < 0 && errno == EINTR)
+				continue;
+			if (r < 0) {
+				error = std::string("waitpid: ") + strerror(errno);
+				return in_time;
+			}
+			auto left = until - Clock::now();
+			if (left <= Clock::duration::zero()) {
+				in_time = false;
+				for (size_t k = i; k < pids.size(); ++k)
+					kill(pids[k], SIGKILL);
+				continue;
+			}
+			auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+			timespec wait{time_t(ns / 1000000000), long(ns % 1000000000)};
+			sigtimedwait(&child_ended, nullptr, &wait);
+		}
+		statuses.push_back(status);
+	}
+	return in_time;
+}
 
+// What the child is to be: made ready before vfork, so that the child only
+// makes system calls.
 struct Plan {
 	const char *path;
 	char *const *argv;
 	char *const *envp;
-	const Condition *c;
-	int fds[3];
+	int fds[4]; // what becomes descriptors 0 to 3 (-1: closed)
+	int streams; // 3, or 4 with the report's
+	bool block_signals, ignore_signals;
+	const std::vector<Limit> *limits;
+	bool drop;
 	uid_t uid;
 	gid_t gid;
 	const char *root;
 };
 
-// Runs in the child between vfork and execve: system calls only, and no
-// memory of the parent's written but errno and the failure report.
-[[noreturn]] void child(const Plan &p, volatile int *failure)
+// A step that failed in the child, left in the parent's memory: which, for
+// what (a descriptor, a signal, a resource), and the error.
+enum Step { NoStep, Dup2, Close, CloseRange, Sigaction, Chroot, Chdir, Setgroups, Setresgid, Setresuid, Prlimit, Sigprocmask, Execve };
+struct Failure {
+	int step = NoStep, what = 0, error = 0;
+};
+
+std::string describe(const Failure &f)
 {
-	const Condition &c = *p.c;
-	auto fail = [&](int step) {
-		*failure = step * 1000 + errno;
+	static const char *const steps[] = {"", "dup2 onto descriptor", "close of descriptor", "close_range", "rt_sigaction of signal",
+	                                    "chroot", "chdir to the new root", "setgroups", "setresgid", "setresuid",
+	                                    "prlimit64 of resource", "rt_sigprocmask", "execve"};
+	std::string step = steps[f.step];
+	if (f.step == Dup2 || f.step == Close || f.step == Sigaction || f.step == Prlimit)
+		step += " " + std::to_string(f.what);
+	return "the child's " + step + " failed: " + strerror(f.error);
+}
+
+#ifdef SYS_setresuid32
+// 32-bit ARM and x86 kept 16-bit ids in their first calls.
+constexpr long sys_setgroups = SYS_setgroups32, sys_setresgid = SYS_setresgid32, sys_setresuid = SYS_setresuid32;
+#else
+constexpr long sys_setgroups = SYS_setgroups, sys_setresgid = SYS_setresgid, sys_setresuid = SYS_setresuid;
+#endif
+
+// Runs in the child between vfork and execve, with every signal blocked:
+// system calls only, each checked, and no memory of the parent's written but
+// errno and the failure. The C library's wrappers for setting ids would
+// signal the parent's threads, and its sigaction refuses the signals it
+// keeps for itself: both go to the kernel directly.
+[[noreturn]] void child(const Plan &p, volatile Failure *failure)
+{
+	auto fail = [&](int step, int what) {
+		failure->error = errno;
+		failure->what = what;
+		failure->step = step;
 		_exit(127);
 	};
-	for (int i = 0; i < 3; ++i) {
-		if (p.fds[i] < 0)
-			close(i);
-		else if (dup2(p.fds[i], i) < 0)
-			fail(1);
+	// Every source descriptor is 4 or above, so none is overwritten before use.
+	for (int i = 0; i < p.streams; ++i) {
+		if (p.fds[i] < 0) {
+			if (close(i) != 0 && errno != EBADF)
+				fail(Close, i);
+		} else if (dup2(p.fds[i], i) < 0) {
+			fail(Dup2, i);
+		}
 	}
-	syscall(SYS_close_range, 3u, ~0u, 0u);
+	if (syscall(SYS_close_range, unsigned(p.streams), ~0u, 0u) != 0)
+		fail(CloseRange, 0);
 	// Whatever the parent inherited, the child starts with exactly the
 	// dispositions and the mask that the condition asks for.
-	KernelSigaction action{c.ignore_signals ? SIG_IGN : SIG_DFL, 0, nullptr, 0};
-	for (int sig = 1; sig < 65; ++sig)
-		if (sig != SIGKILL && sig != SIGSTOP)
-			syscall(SYS_rt_sigaction, sig, &action, nullptr, 8);
-	uint64_t mask = c.block_signals ? ~uint64_t(0) : 0;
-	syscall(SYS_rt_sigprocmask, SIG_SETMASK, &mask, nullptr, 8);
-	if (p.root && (syscall(SYS_chroot, p.root) != 0 || syscall(SYS_chdir, "/") != 0))
-		fail(2);
-	if (c.unprivileged &&
-	    (syscall(SYS_setgroups, 0, nullptr) != 0 || syscall(SYS_setresgid, p.gid, p.gid, p.gid) != 0 ||
-	     syscall(SYS_setresuid, p.uid, p.uid, p.uid) != 0))
-		fail(3);
-	for (const Limit &l : c.limits) {
-		// The kernel's struct rlimit64, whatever the width of rlim_t.
-		const uint64_t r[2] = {l.value, l.value};
-		if (syscall(SYS_prlimit64, 0, l.resource, r, nullptr) != 0)
-			fail(4);
+	struct kernel_sigaction action{};
+	action.handler = p.ignore_signals ? SIG_IGN : SIG_DFL;
+	for (int sig = 1; sig <= KERNEL_NSIG; ++sig)
+		if (sig != SIGKILL && sig != SIGSTOP && kernel_sigaction(sig, &action, nullptr) != 0)
+			fail(Sigaction, sig);
+	if (p.root && syscall(SYS_chroot, p.root) != 0)
+		fail(Chroot, 0);
+	if (p.root && syscall(SYS_chdir, "/") != 0)
+		fail(Chdir, 0);
+	if (p.drop) {
+		if (syscall(sys_setgroups, 0, nullptr) != 0)
+			fail(Setgroups, 0);
+		if (syscall(sys_setresgid, p.gid, p.gid, p.gid) != 0)
+			fail(Setresgid, 0);
+		if (syscall(sys_setresuid, p.uid, p.uid, p.uid) != 0)
+			fail(Setresuid, 0);
 	}
+	for (const Limit &l : *p.limits) {
+		// The kernel's struct rlimit64, whatever the width of rlim_t.
+		const uint64_t v = l.value == RLIM_INFINITY ? UINT64_MAX : uint64_t(l.value);
+		const uint64_t r[2] = {v, v};
+		if (syscall(SYS_prlimit64, 0, l.resource, r, nullptr) != 0)
+			fail(Prlimit, l.resource);
+	}
+	kernel_sigset mask;
+	memset(&mask, p.block_signals ? 0xff : 0, sizeof mask);
+	if (kernel_sigprocmask(SIG_SETMASK, &mask, nullptr) != 0)
+		fail(Sigprocmask, 0);
 	execve(p.path, p.argv, p.envp);
-	fail(5);
+	fail(Execve, 0);
 	_exit(127);
 }
 
 // Starts one child; a step that failed before execve is left in *failure.
-[[gnu::noinline]] pid_t start(const Plan &p, volatile int *failure)
+[[gnu::noinline]] pid_t start(const Plan &p, volatile Failure *failure)
 {
 	pid_t pid = vfork();
 	if (pid == 0)
@@ -265,7 +373,7 @@ public:
 	{
 		char tmpl[] = "/tmp/exit13-stage-XXXXXX";
 		if (!mkdtemp(tmpl))
-			return;
+			failed("mkdtemp");
 		dir_ = tmpl;
 		namespace fs = std::filesystem;
 		fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
@@ -279,16 +387,33 @@ public:
 		if (!p.emulator.empty())
 			place(p.emulator[0]);
 	}
+	Staging(const Staging &) = delete;
 	~Staging()
 	{
 		std::error_code ignored;
-		if (!dir_.empty())
-			std::filesystem::remove_all(dir_, ignored);
+		std::filesystem::remove_all(dir_, ignored);
 	}
-	const char *path() const { return dir_.empty() ? nullptr : dir_.c_str(); }
+	const char *path() const { return dir_.c_str(); }
 
 private:
 	std::filesystem::path dir_;
+};
+
+// Restores the parent's signal mask when the launch is over.
+class MaskGuard {
+public:
+	MaskGuard()
+	{
+		kernel_sigset all;
+		memset(&all, 0xff, sizeof all);
+		if (kernel_sigprocmask(SIG_SETMASK, &all, &saved_) != 0)
+			failed("rt_sigprocmask");
+	}
+	MaskGuard(const MaskGuard &) = delete;
+	~MaskGuard() { kernel_sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+
+private:
+	kernel_sigset saved_;
 };
 
 void launch_once(const Program &program, const Condition &c, Ending &e)
@@ -308,52 +433,83 @@ void launch_once(const Program &program, const Condition &c, Ending &e)
 	auto envp = pointers(env);
 
 	Side in = make_input(c.in), out = make_output(c.out), err = make_output(c.err);
-	const passwd *nobody = c.unprivileged ? getpwnam("nobody") : nullptr;
+	Side report = p.reports ? make_output(Stream::Pipe) : Side{};
+	const User user = nobody();
 	Plan plan{p.emulator.empty() ? p.exe.c_str() : p.emulator[0].c_str(),
 	          argv.data(),
 	          envp.data(),
-	          &c,
-	          {in.child.get(), out.child.get(), err.child.get()},
-	          nobody ? nobody->pw_uid : 65534,
-	          nobody ? nobody->pw_gid : 65534,
-	          c.empty_root && stage ? stage->path() : nullptr};
+	          {in.child.get(), out.child.get(), err.child.get(), report.child.get()},
+	          p.reports ? 4 : 3,
+	          c.block_signals,
+	          c.ignore_signals,
+	          &c.limits,
+	          c.unprivileged,
+	          user.uid,
+	          user.gid,
+	          c.empty_root ? stage->path() : nullptr};
 
+	// Every signal stays blocked from before vfork until the child has set
+	// its own (so that no handler of the parent's runs in it) and in the
+	// parent until its children are reaped (so that none of their ends is
+	// missed).
+	MaskGuard blocked;
 	std::vector<pid_t> pids;
 	for (int i = 0; i < c.at_once; ++i) {
-		volatile int failure = 0;
+		Failure failure;
 		pid_t pid = start(plan, &failure);
 		if (pid < 0) {
-			e.error = "cannot start a process: " + std::string(strerror(errno));
+			e.error = std::string("cannot start a process: ") + strerror(errno);
 			break;
 		}
 		pids.push_back(pid);
-		if (failure) {
-			static const char *steps[] = {"", "dup2", "chroot", "dropping to nobody", "setrlimit", "execve"};
-			e.error = std::string(steps[failure / 1000]) + " failed: " + strerror(failure % 1000);
+		if (failure.step != NoStep) {
+			e.error = describe(failure);
+			break;
 		}
 	}
 	in.child.reset();
 	out.child.reset();
 	err.child.reset();
-	drain(out.observe.get(), err.observe.get(), e.out, e.err);
-	for (pid_t pid : pids) {
-		int status = 0;
-		while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-		}
-		e.statuses.push_back(status);
-	}
-	if (!input_still_there(c.in, in.observe.get()))
+	report.child.reset();
+
+	const int limit = deadline(p);
+	const auto until = Clock::now() + std::chrono::seconds(limit);
+	bool in_time = drain({out.observe.get(), err.observe.get(), report.observe.get()}, {&e.out, &e.err, &e.report}, until);
+	if (!in_time)
+		for (pid_t pid : pids)
+			kill(pid, SIGKILL);
+	in_time = reap(pids, until, e.statuses, e.error) && in_time;
+	if (!in_time && e.error.empty())
+		e.error = "did not end within " + std::to_string(limit) + " s";
+	if (!input_still_there(c.in, in.observe.get(), e.error))
 		e.input_unread = false;
 }
 
 } // namespace
 
+const std::string waiting_input = "input that must be left unread\n";
+
 Ending launch(const Program &program, const Condition &c)
 {
 	Ending e;
-	for (int run = 0; run < c.runs && e.error.empty(); ++run)
-		launch_once(program, c, e);
+	try {
+		for (int run = 0; run < c.runs && e.error.empty(); ++run)
+			launch_once(program, c, e);
+	} catch (const std::exception &x) {
+		e.error = std::string("set-up failed: ") + x.what();
+	}
 	return e;
+}
+
+User nobody()
+{
+	const passwd *pw = getpwnam("nobody");
+	return pw ? User{pw->pw_uid, pw->pw_gid} : User{65534, 65534};
+}
+
+int deadline(const Program &p)
+{
+	return p.deadline > 0 ? p.deadline : p.emulator.empty() ? 5 : 60;
 }
 
 std::string describe(int status)

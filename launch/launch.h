@@ -26,7 +26,8 @@ struct Condition {
 	std::vector<std::string> args;  // after argv[0]
 	std::vector<std::string> env;   // the whole environment
 	Stream in = Stream::Pipe, out = Stream::Pipe, err = Stream::Pipe;
-	bool no_argv = false;           // argc 0: an argument vector with no entries
+	bool no_argv = false;           // an argument vector with no entries (argc 0, or since
+	                                // Linux 5.18 one empty argument that the kernel adds)
 	bool block_signals = false;     // every signal blocked
 	bool ignore_signals = false;    // every catchable signal ignored
 	std::vector<Limit> limits;
@@ -41,17 +42,37 @@ struct Condition {
 struct Program {
 	std::string exe;
 	std::vector<std::string> emulator;
+	// How long one launch may take before its processes are killed; 0: 5 s,
+	// or 60 s under an emulator.
+	int deadline = 0;
+	// The program writes a report to descriptor 3, a pipe of its own that it
+	// gets beside its standard streams.
+	bool reports = false;
 };
 
 // How one launch ended.
 struct Ending {
 	std::vector<int> statuses; // wait statuses, one a process
 	std::string out, err;      // all that was written to the output pipes
+	std::string report;        // all that was written to descriptor 3
 	bool input_unread = true;  // the waiting input is still all there
 	std::string error;         // set when the launch itself failed
 };
 
 Ending launch(const Program &, const Condition &);
+
+// What a launch with input from a pipe or a file leaves waiting there.
+extern const std::string waiting_input;
+
+// The user an unprivileged launch runs as.
+struct User {
+	uid_t uid;
+	gid_t gid;
+};
+User nobody();
+
+// The seconds a launch of this program may take.
+int deadline(const Program &);
 
 // "exited 13", "killed by signal 6 (Aborted)", ...
 std::string describe(int status);

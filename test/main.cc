@@ -1,10 +1,13 @@
 #include "program.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
-Program the_program;
+Program the_program, the_probe;
 }
 
 const Program &program()
@@ -12,16 +15,33 @@ const Program &program()
 	return the_program;
 }
 
+const Program &probe()
+{
+	return the_probe;
+}
+
 int main(int argc, char **argv)
 {
+	if (argc == 2 && std::strcmp(argv[1], "--hang") == 0)
+		for (;;)
+			pause();
 	testing::InitGoogleTest(&argc, argv);
-	if (argc < 2 && !GTEST_FLAG_GET(list_tests)) {
-		std::fprintf(stderr, "usage: %s [gtest options] EXECUTABLE [EMULATOR...]\n", argv[0]);
+	int deadline = 0;
+	if (argc >= 2 && std::strncmp(argv[1], "--deadline=", 11) == 0) {
+		deadline = std::atoi(argv[1] + 11);
+		--argc, ++argv;
+	}
+	if ((argc < 3 || deadline < 0) && !GTEST_FLAG_GET(list_tests)) {
+		std::fprintf(stderr, "usage: suite [gtest options] [--deadline=SECONDS] PROBE EXECUTABLE [EMULATOR...]\n");
 		return 2;
 	}
-	if (argc >= 2) {
-		the_program.exe = argv[1];
-		the_program.emulator.assign(argv + 2, argv + argc);
+	if (argc >= 3) {
+		the_program.exe = argv[2];
+		the_program.emulator.assign(argv + 3, argv + argc);
+		the_program.deadline = deadline;
+		the_probe = the_program;
+		the_probe.exe = argv[1];
+		the_probe.reports = true;
 	}
 	return RUN_ALL_TESTS();
 }

@@ -4,10 +4,17 @@
 #include "launch.h"
 #include "program.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <regex>
-#include <set>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,6 +112,194 @@ const std::vector<Condition> conditions = {
 	row("TwoHundredAtOnce", [](Condition &c) { c.at_once = 200; }),
 };
 
+// What the probe must report under a row (see probe.c), line by line, keyed
+// by each line's name ("limit" lines by their first two words).
+using View = std::map<std::string, std::string>;
+
+// FNV-1a of each string with its NUL, as the probe has it: over all of them
+// in order, or the sum of each one's, in any order.
+std::string fnv(const std::vector<std::string> &strings, bool in_order)
+{
+	const uint64_t basis = 0xcbf29ce484222325u;
+	uint64_t h = in_order ? basis : 0;
+	for (const std::string &s : strings) {
+		uint64_t one = in_order ? h : basis;
+		for (size_t i = 0; i <= s.size(); ++i)
+			one = (one ^ (unsigned char)s.c_str()[i]) * 0x100000001b3u;
+		h = in_order ? one : h + one;
+	}
+	char hex[17];
+	std::snprintf(hex, sizeof hex, "%016llx", (unsigned long long)h);
+	return hex;
+}
+
+std::string input_view(Stream s)
+{
+	switch (s) {
+	case Stream::Pipe:
+		return "pipe r";
+	case Stream::File:
+		return "file r 0 " + std::to_string(waiting_input.size());
+	case Stream::Null:
+		return "char r 1:3";
+	default:
+		return "closed";
+	}
+}
+
+std::string output_view(Stream s)
+{
+	switch (s) {
+	case Stream::Pipe:
+		return "pipe w";
+	case Stream::Null:
+		return "char w 1:3";
+	case Stream::Full:
+		return "char w 1:7";
+	case Stream::BrokenPipe:
+		return "pipe w no-reader";
+	case Stream::ClosedSocket:
+		return "socket rw peer-gone";
+	default:
+		return "closed";
+	}
+}
+
+const std::vector<std::pair<std::string, int>> resources = {
+	{"as", RLIMIT_AS},         {"core", RLIMIT_CORE},         {"cpu", RLIMIT_CPU},         {"data", RLIMIT_DATA},
+	{"fsize", RLIMIT_FSIZE},   {"locks", RLIMIT_LOCKS},       {"memlock", RLIMIT_MEMLOCK}, {"msgqueue", RLIMIT_MSGQUEUE},
+	{"nice", RLIMIT_NICE},     {"nofile", RLIMIT_NOFILE},     {"nproc", RLIMIT_NPROC},     {"rss", RLIMIT_RSS},
+	{"rtprio", RLIMIT_RTPRIO}, {"rttime", RLIMIT_RTTIME},     {"sigpending", RLIMIT_SIGPENDING}, {"stack", RLIMIT_STACK},
+};
+
+std::string limit_view(uint64_t cur, uint64_t max)
+{
+	auto one = [](uint64_t v) { return v == UINT64_MAX ? std::string("unlimited") : std::to_string(v); };
+	return one(cur) + " " + one(max);
+}
+
+std::string root_id(const char *path)
+{
+	struct stat st;
+	if (stat(path, &st) != 0)
+		return std::string("unknown ") + strerror(errno);
+	return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
+// What qemu-user passes on of an environment: it drops each string without
+// an '=', and of those that set one name keeps the last.
+std::vector<std::string> through_qemu(const std::vector<std::string> &env)
+{
+	std::vector<std::string> out;
+	for (size_t i = 0; i < env.size(); ++i) {
+		size_t eq = env[i].find('=');
+		bool set_again = false;
+		for (size_t k = i + 1; k < env.size() && eq != std::string::npos; ++k)
+			set_again |= env[k].compare(0, eq + 1, env[i], 0, eq + 1) == 0;
+		if (eq != std::string::npos && !set_again)
+			out.push_back(env[i]);
+	}
+	return out;
+}
+
+// The view of a process that this suite starts under c: what it was given,
+// and all else as this process has it.
+View expected_view(const Condition &c, bool emulated)
+{
+	View v;
+	// An empty argument vector: since Linux 5.18 the kernel gives the program
+	// one empty argument instead.
+	v["argc"] = c.no_argv ? "0" : std::to_string(c.args.size() + 1);
+	if (c.no_argv)
+		v["argv0"] = "none";
+	v["args"] = fnv(c.no_argv ? std::vector<std::string>{} : c.args, true);
+	const std::vector<std::string> env = emulated ? through_qemu(c.env) : c.env;
+	size_t bytes = 0;
+	for (const std::string &s : env)
+		bytes += s.size() + 1;
+	v["env"] = std::to_string(env.size()) + " " + std::to_string(bytes) + " " + fnv(env, false);
+	v["fd0"] = input_view(c.in);
+	v["fd1"] = output_view(c.out);
+	v["fd2"] = output_view(c.err);
+	v["blocked"] = c.block_signals ? "all" : "none";
+	v["ignored"] = c.ignore_signals ? "all" : "none";
+	v["caught"] = "none";
+	for (const auto &[name, resource] : resources) {
+		uint64_t r[2];
+		if (syscall(SYS_prlimit64, 0, resource, nullptr, r) != 0)
+			r[0] = r[1] = 0;
+		for (const Limit &l : c.limits)
+			if (l.resource == resource)
+				r[0] = r[1] = l.value;
+		v["limit " + name] = limit_view(r[0], r[1]);
+	}
+	uid_t u[3];
+	gid_t g[3];
+	getresuid(&u[0], &u[1], &u[2]);
+	getresgid(&g[0], &g[1], &g[2]);
+	if (c.unprivileged) {
+		const User n = nobody();
+		u[0] = u[1] = u[2] = n.uid;
+		g[0] = g[1] = g[2] = n.gid;
+	}
+	v["uid"] = std::to_string(u[0]) + " " + std::to_string(u[1]) + " " + std::to_string(u[2]);
+	v["gid"] = std::to_string(g[0]) + " " + std::to_string(g[1]) + " " + std::to_string(g[2]);
+	v["groups"] = c.unprivileged ? "0" : std::to_string(getgroups(0, nullptr));
+	return v;
+}
+
+// The probe's reports, one a process, each beginning with its argc line.
+std::vector<View> reports(const std::string &text)
+{
+	std::vector<View> all;
+	std::istringstream in(text);
+	for (std::string line; std::getline(in, line);) {
+		std::string key = line.substr(0, line.find(' '));
+		if (key == "limit")
+			key = line.substr(0, line.find(' ', 6));
+		if (key == "argc")
+			all.emplace_back();
+		if (all.empty())
+			break;
+		all.back()[key] = key.size() < line.size() ? line.substr(key.size() + 1) : "";
+	}
+	return all;
+}
+
+// Each way in which a report differs from the view the row must give.
+std::string differences(const View &want, const View &seen, const Condition &c, bool emulated)
+{
+	std::string out;
+	auto saw = [&](const std::string &key) {
+		auto i = seen.find(key);
+		return i == seen.end() ? std::string("(nothing)") : i->second;
+	};
+	const bool kernel_gave_argv0 = c.no_argv && saw("argc") == "1" && saw("argv0") == "0";
+	// qemu-user gives a target's signals the host's real-time ones, which
+	// run out before the target's do (at 62, on a glibc host): every signal
+	// up to there, which includes all the standard ones, is all it can carry.
+	auto all_it_carries = [&](const std::string &key) {
+		const std::string seen_here = saw(key);
+		std::smatch m;
+		static const std::regex up_to("all to ([0-9]+)");
+		return emulated && want.at(key) == "all" && std::regex_match(seen_here, m, up_to) && std::stoi(m[1]) > 31;
+	};
+	for (const auto &[key, value] : want)
+		if (saw(key) != value && !(kernel_gave_argv0 && (key == "argc" || key == "argv0")) &&
+		    !((key == "blocked" || key == "ignored") && all_it_carries(key)))
+			out += "  " + key + ": saw \"" + saw(key) + "\", wanted \"" + value + "\"\n";
+	// The root: this process's own, or a fresh one that holds the staged
+	// files alone.
+	std::string root = saw("root"), ours = root_id("/");
+	std::string id = root.substr(0, root.find(' ')), entries = root.substr(root.find(' ') + 1);
+	if (!c.empty_root && id != ours)
+		out += "  root: saw \"" + root + "\", wanted this suite's own, " + ours + "\n";
+	const std::string staged = emulated ? "2" : "1"; // the program, and its emulator
+	if (c.empty_root && (id == ours || entries != staged))
+		out += "  root: saw \"" + root + "\", wanted another with " + staged + " entries\n";
+	return out;
+}
+
 } // namespace
 
 // Rows are shown by name alone.
@@ -124,9 +319,26 @@ TEST_P(Launch, Exits13)
 		GTEST_SKIP() << "the emulator cannot run under this condition";
 	if ((c.empty_root || c.unprivileged) && geteuid() != 0)
 		GTEST_SKIP() << "only root can chroot or change user";
+	const size_t processes = size_t(c.runs * c.at_once);
+
+	// First the probe, under the same row: the condition must be in force.
+	Ending seen = launch(probe(), c);
+	ASSERT_EQ(seen.error, "") << "the probe's launch";
+	ASSERT_EQ(seen.statuses.size(), processes);
+	for (int status : seen.statuses)
+		ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the probe " << describe(status);
+	const std::vector<View> views = reports(seen.report);
+	ASSERT_EQ(views.size(), processes) << "reports from the probe:\n" << seen.report;
+	const bool emulated = !program().emulator.empty();
+	const View want = expected_view(c, emulated);
+	for (const View &view : views) {
+		std::string wrong = differences(want, view, c, emulated);
+		ASSERT_EQ(wrong, "") << "the probe saw another condition:\n" << wrong;
+	}
+
 	Ending e = launch(program(), c);
 	ASSERT_EQ(e.error, "");
-	ASSERT_EQ(e.statuses.size(), size_t(c.runs * c.at_once));
+	ASSERT_EQ(e.statuses.size(), processes);
 	for (int status : e.statuses) {
 		ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 13) << describe(status);
 	}
@@ -190,6 +402,49 @@ TEST(Kernel, TouchesNoFileAndEndsWithExitGroup13)
 	}
 	EXPECT_GT(calls, 0) << "nothing was traced";
 	EXPECT_TRUE(last.starts_with("exit_group(13)")) << "last call: " << last;
+}
+
+} // namespace
+
+namespace {
+
+// A launch that cannot set its condition up fails, naming the step and the
+// error, rather than start the program under an easier one.
+TEST(Launch, FailsWhenASetUpStepFails)
+{
+	// No limit on descriptors may pass the kernel's nr_open, even for root.
+	Program suite, missing;
+	suite.exe = "/proc/self/exe";
+	missing.exe = "/nonexistent/exit13";
+	Condition too_many = row("TooManyFiles", [](Condition &c) { c.limits = {{RLIMIT_NOFILE, rlim_t(1) << 31}}; });
+	Ending e = launch(suite, too_many);
+	EXPECT_EQ(e.error, "the child's prlimit64 of resource " + std::to_string(RLIMIT_NOFILE) +
+	                       " failed: Operation not permitted");
+	EXPECT_EQ(e.statuses.size(), 1u);
+
+	e = launch(missing, row("Missing", [](Condition &) {}));
+	EXPECT_EQ(e.error, "the child's execve failed: No such file or directory");
+}
+
+// A program that never ends is killed at the deadline, with all that were
+// started beside it, whether or not it holds an output pipe open.
+TEST(Launch, KillsWhatDoesNotEndInTime)
+{
+	Program hangs;
+	hangs.exe = "/proc/self/exe";
+	hangs.deadline = 1;
+	for (Stream out : {Stream::Pipe, Stream::Null}) {
+		Condition c = row("Hangs", [&](Condition &c) {
+			c.args = {"--hang"};
+			c.out = c.err = out;
+			c.at_once = 3;
+		});
+		Ending e = launch(hangs, c);
+		EXPECT_EQ(e.error, "did not end within 1 s");
+		ASSERT_EQ(e.statuses.size(), 3u);
+		for (int status : e.statuses)
+			EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << describe(status);
+	}
 }
 
 } // namespace

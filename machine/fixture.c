@@ -1,10 +1,10 @@
 // A program for testing the runner from inside the machine:
-//   probe exit N      exits with status N
-//   probe signal N    raises signal N
-//   probe hang        never ends
-//   probe echo ARG... writes each ARG and a newline to standard output and a
-//                     line to standard error; exits 3 if standard input
-//                     held anything, else 0
+//   fixture exit N      exits with status N
+//   fixture signal N    raises signal N
+//   fixture hang        never ends
+//   fixture echo ARG... writes each ARG and a newline to standard output and a
+//                       line to standard error; exits 3 if standard input
+//                       held anything, else 0
 
 #include <signal.h>
 #include <stdio.h>
@@ -28,6 +28,6 @@ int main(int argc, char **argv)
 		char c;
 		return read(0, &c, 1) > 0 ? 3 : 0;
 	}
-	fputs("usage: probe exit N | signal N | hang | echo ARG...\n", stderr);
+	fputs("usage: fixture exit N | signal N | hang | echo ARG...\n", stderr);
 	return 2;
 }
