@@ -36,6 +36,7 @@ struct Condition {
 	int at_once = 1;                // started together, sharing the streams
 	int runs = 1;                   // launches in a row
 	bool native_only = false;       // the emulator cannot live under this condition
+	bool visible = true;            // a process can tell it from a plain launch
 };
 
 // A program and, for a foreign architecture, the emulator that runs it.

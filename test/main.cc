@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 namespace {
-Program the_program, the_probe;
+Program the_program, the_probe, the_impostor;
 }
 
 const Program &program()
@@ -18,6 +18,11 @@ const Program &program()
 const Program &probe()
 {
 	return the_probe;
+}
+
+const Program &impostor()
+{
+	return the_impostor;
 }
 
 int main(int argc, char **argv)
@@ -31,17 +36,18 @@ int main(int argc, char **argv)
 		deadline = std::atoi(argv[1] + 11);
 		--argc, ++argv;
 	}
-	if ((argc < 3 || deadline < 0) && !GTEST_FLAG_GET(list_tests)) {
-		std::fprintf(stderr, "usage: suite [gtest options] [--deadline=SECONDS] PROBE EXECUTABLE [EMULATOR...]\n");
+	if ((argc < 4 || deadline < 0) && !GTEST_FLAG_GET(list_tests)) {
+		std::fprintf(stderr, "usage: suite [gtest options] [--deadline=SECONDS] PROBE IMPOSTOR EXECUTABLE [EMULATOR...]\n");
 		return 2;
 	}
-	if (argc >= 3) {
-		the_program.exe = argv[2];
-		the_program.emulator.assign(argv + 3, argv + argc);
+	if (argc >= 4) {
+		the_program.exe = argv[3];
+		the_program.emulator.assign(argv + 4, argv + argc);
 		the_program.deadline = deadline;
-		the_probe = the_program;
+		the_probe = the_impostor = the_program;
 		the_probe.exe = argv[1];
 		the_probe.reports = true;
+		the_impostor.exe = argv[2];
 	}
 	return RUN_ALL_TESTS();
 }

@@ -13,8 +13,8 @@
 //   fd1 ... fd2 ...      char r|w|rw MAJOR:MINOR; socket r|w|rw [peer-gone]; dir; other
 //   blocked SIGNALS      the mask: "all" (but SIGKILL and SIGSTOP), "all to N",
 //                        "none", or ranges: "1-8,10-18"
-//   ignored SIGNALS      signals whose disposition is SIG_IGN
-//   caught SIGNALS       signals with a handler
+//   ignored SIGNALS      signals whose disposition is SIG_IGN (after execve,
+//                        every other one is SIG_DFL)
 //   limit NAME CUR MAX   each resource limit; "unlimited" for no limit
 //   uid REAL EFFECTIVE SAVED
 //   gid REAL EFFECTIVE SAVED
@@ -137,7 +137,6 @@ static kernel_sigset mask;
 static struct kernel_sigaction actions[KERNEL_NSIG + 1];
 static int is_blocked(int s) { return kernel_sigset_has(&mask, s); }
 static int is_ignored(int s) { return actions[s].handler == SIG_IGN; }
-static int is_caught(int s) { return actions[s].handler != SIG_IGN && actions[s].handler != SIG_DFL; }
 
 static void limit(const char *name, int resource)
 {
@@ -183,7 +182,6 @@ int main(int argc, char **argv)
 		if (kernel_sigaction(s, NULL, &actions[s]) != 0)
 			say("sigaction %d unknown %s\n", s, strerror(errno));
 	signals("ignored", is_ignored);
-	signals("caught", is_caught);
 
 	static const struct {
 		const char *name;

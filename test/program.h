@@ -1,7 +1,8 @@
 // The programs under test, named on the suite's command line:
-//   suite [--deadline=SECONDS] PROBE EXECUTABLE [EMULATOR [ARGUMENT...]]
-// PROBE reports what it sees (probe.c); both run under the emulator, when
-// there is one, and each launch may take SECONDS (by default, see launch.h).
+//   suite [--deadline=SECONDS] PROBE IMPOSTOR EXECUTABLE [EMULATOR [ARGUMENT...]]
+// PROBE reports what it sees (probe.c), IMPOSTOR tells a plain launch from
+// others (impostor.c); all three run under the emulator, when there is one,
+// and each launch may take SECONDS (by default, see launch.h).
 // `suite --hang` never ends: the program that the deadline's test starts.
 #pragma once
 
@@ -9,3 +10,4 @@
 
 const Program &program();
 const Program &probe();
+const Program &impostor();

@@ -80,9 +80,9 @@ template <typename Change> Condition row(std::string name, Change change)
 }
 
 const std::vector<Condition> conditions = {
-	row("NoArguments", [](Condition &) {}),
+	row("NoArguments", [](Condition &c) { c.visible = false; }),
 	row("OddArguments", [](Condition &c) { c.args = odd_arguments(); }),
-	row("InputFromPipe", [](Condition &c) { c.in = Stream::Pipe; }),
+	row("InputFromPipe", [](Condition &c) { c.in = Stream::Pipe, c.visible = false; }),
 	row("InputFromFile", [](Condition &c) { c.in = Stream::File; }),
 	row("EmptyEnvironment", [](Condition &c) { c.env.clear(); }),
 	row("LargeEnvironment", [](Condition &c) { c.env = large_environment(); }),
@@ -90,7 +90,7 @@ const std::vector<Condition> conditions = {
 	row("ErrorClosed", [](Condition &c) { c.err = Stream::Closed; }),
 	row("AllClosed", [](Condition &c) { c.in = c.out = c.err = Stream::Closed; }),
 	row("OutputsFull", [](Condition &c) { c.out = c.err = Stream::Full; }),
-	row("ManyRunsInARow", [](Condition &c) { c.runs = 50; }),
+	row("ManyRunsInARow", [](Condition &c) { c.runs = 50, c.visible = false; }),
 
 	// Launched in hostile ways on purpose.
 	row("LoaderVariables", [](Condition &c) { c.env = loader_environment(); }),
@@ -108,8 +108,8 @@ const std::vector<Condition> conditions = {
 	row("NoArgumentVector", [](Condition &c) { c.no_argv = true, c.native_only = true; }),
 	row("EmptyRoot", [](Condition &c) { c.empty_root = true; }),
 	row("Unprivileged", [](Condition &c) { c.unprivileged = true; }),
-	row("ThousandAtOnce", [](Condition &c) { c.at_once = 1000, c.native_only = true; }),
-	row("TwoHundredAtOnce", [](Condition &c) { c.at_once = 200; }),
+	row("ThousandAtOnce", [](Condition &c) { c.at_once = 1000, c.native_only = true, c.visible = false; }),
+	row("TwoHundredAtOnce", [](Condition &c) { c.at_once = 200, c.visible = false; }),
 };
 
 // What the probe must report under a row (see probe.c), line by line, keyed
@@ -223,7 +223,6 @@ View expected_view(const Condition &c, bool emulated)
 	v["fd2"] = output_view(c.err);
 	v["blocked"] = c.block_signals ? "all" : "none";
 	v["ignored"] = c.ignore_signals ? "all" : "none";
-	v["caught"] = "none";
 	for (const auto &[name, resource] : resources) {
 		uint64_t r[2];
 		if (syscall(SYS_prlimit64, 0, resource, nullptr, r) != 0)
@@ -310,15 +309,21 @@ void PrintTo(const Condition &c, std::ostream *os)
 
 namespace {
 
-class Launch : public testing::TestWithParam<Condition> {};
+class Launch : public testing::TestWithParam<Condition> {
+protected:
+	void SetUp() override
+	{
+		const Condition &c = GetParam();
+		if (c.native_only && !program().emulator.empty())
+			GTEST_SKIP() << "the emulator cannot run under this condition";
+		if ((c.empty_root || c.unprivileged) && geteuid() != 0)
+			GTEST_SKIP() << "only root can chroot or change user";
+	}
+};
 
 TEST_P(Launch, Exits13)
 {
 	const Condition &c = GetParam();
-	if (c.native_only && !program().emulator.empty())
-		GTEST_SKIP() << "the emulator cannot run under this condition";
-	if ((c.empty_root || c.unprivileged) && geteuid() != 0)
-		GTEST_SKIP() << "only root can chroot or change user";
 	const size_t processes = size_t(c.runs * c.at_once);
 
 	// First the probe, under the same row: the condition must be in force.
@@ -345,6 +350,24 @@ TEST_P(Launch, Exits13)
 	EXPECT_EQ(e.out, "") << "written to standard output";
 	EXPECT_EQ(e.err, "") << "written to standard error";
 	EXPECT_TRUE(e.input_unread) << "standard input was read";
+}
+
+// A row is only as good as the launch of exit13 under it: an impostor that
+// ends with 13 only when it is started plainly must not, under a row whose
+// condition a process can see, and must under the others.
+TEST_P(Launch, TellsAnImpostorApart)
+{
+	const Condition &c = GetParam();
+	Ending e = launch(impostor(), c);
+	ASSERT_EQ(e.error, "");
+	ASSERT_EQ(e.statuses.size(), size_t(c.runs * c.at_once));
+	for (int status : e.statuses) {
+		const bool ended_13 = WIFEXITED(status) && WEXITSTATUS(status) == 13;
+		if (c.visible)
+			ASSERT_FALSE(ended_13) << "the condition did not reach the impostor";
+		else
+			ASSERT_TRUE(ended_13) << "the impostor " << describe(status);
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(When, Launch, testing::ValuesIn(conditions),
