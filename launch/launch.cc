@@ -211,7 +211,7 @@ bool drain(const int (&fds)[3], std::string *(&&text)[3], Clock::time_point unti
 // Waits for each process in turn until the deadline, with SIGCHLD blocked
 // (so that no end is missed between a look and the wait for the next), and
 // collects its status; false when one was still running then: it and all
-// after it are killed and reaped.
+// after it are killed, with their process groups, and reaped.
 bool reap(const std::vector<pid_t> &pids, Clock::time_point until, std::vector<int> &statuses, std::string &error)
 {
 	sigset_t child_ended;
@@ -234,7 +234,7 @@ bool reap(const std::vector<pid_t> &pids, Clock::time_point until, std::vector<i
 			if (left <= Clock::duration::zero()) {
 				in_time = false;
 				for (size_t k = i; k < pids.size(); ++k)
-					kill(pids[k], SIGKILL);
+					kill(-pids[k], SIGKILL);
 				continue;
 			}
 			auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
@@ -264,14 +264,14 @@ struct Plan {
 
 // A step that failed in the child, left in the parent's memory: which, for
 // what (a descriptor, a signal, a resource), and the error.
-enum Step { NoStep, Dup2, Close, CloseRange, Sigaction, Chroot, Chdir, Setgroups, Setresgid, Setresuid, Prlimit, Sigprocmask, Execve };
+enum Step { NoStep, Setpgid, Dup2, Close, CloseRange, Sigaction, Chroot, Chdir, Setgroups, Setresgid, Setresuid, Prlimit, Sigprocmask, Execve };
 struct Failure {
 	int step = NoStep, what = 0, error = 0;
 };
 
 std::string describe(const Failure &f)
 {
-	static const char *const steps[] = {"", "dup2 onto descriptor", "close of descriptor", "close_range", "rt_sigaction of signal",
+	static const char *const steps[] = {"", "setpgid", "dup2 onto descriptor", "close of descriptor", "close_range", "rt_sigaction of signal",
 	                                    "chroot", "chdir to the new root", "setgroups", "setresgid", "setresuid",
 	                                    "prlimit64 of resource", "rt_sigprocmask", "execve"};
 	std::string step = steps[f.step];
@@ -300,6 +300,10 @@ constexpr long sys_setgroups = SYS_setgroups, sys_setresgid = SYS_setresgid, sys
 		failure->step = step;
 		_exit(127);
 	};
+	// A process group of its own, so that a deadline ends whatever it started
+	// too (strace's tracee, say).
+	if (setpgid(0, 0) != 0)
+		fail(Setpgid, 0);
 	// Every source descriptor is 4 or above, so none is overwritten before use.
 	for (int i = 0; i < p.streams; ++i) {
 		if (p.fds[i] < 0) {
@@ -477,7 +481,7 @@ void launch_once(const Program &program, const Condition &c, Ending &e)
 	bool in_time = drain({out.observe.get(), err.observe.get(), report.observe.get()}, {&e.out, &e.err, &e.report}, until);
 	if (!in_time)
 		for (pid_t pid : pids)
-			kill(pid, SIGKILL);
+			kill(-pid, SIGKILL);
 	in_time = reap(pids, until, e.statuses, e.error) && in_time;
 	if (!in_time && e.error.empty())
 		e.error = "did not end within " + std::to_string(limit) + " s";
