@@ -36,6 +36,9 @@ struct kernel_sigaction {
 	void (*restorer)(void);
 #endif
 	kernel_sigset mask;
+	/* Room for an emulator that writes more than the kernel would
+	 * (qemu-riscv64 adds a restorer field). */
+	unsigned long slack[2];
 };
 
 static inline int kernel_sigset_has(const kernel_sigset *set, int sig)

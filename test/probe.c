@@ -10,14 +10,15 @@
 //   env N BYTES SUM      the environment's strings, the sum of their hashes:
 //                        in any order, which qemu-user reverses
 //   fd0 WHAT ...         closed; pipe r|w [no-reader]; file r|w|rw OFFSET SIZE;
-//   fd1 ... fd2 ...      char r|w|rw MAJOR:MINOR; socket r|w|rw [peer-gone]; dir; other
+//   fd1 ... fd2 ...      char r|w|rw null|full|MAJOR:MINOR; socket r|w|rw [peer-gone];
+//                        dir; other
 //   blocked SIGNALS      the mask: "all" (but SIGKILL and SIGSTOP), "all to N",
 //                        "none", or ranges: "1-8,10-18"
 //   ignored SIGNALS      signals whose disposition is SIG_IGN (after execve,
 //                        every other one is SIG_DFL)
 //   limit NAME CUR MAX   each resource limit; "unlimited" for no limit
-//   uid REAL EFFECTIVE SAVED
-//   gid REAL EFFECTIVE SAVED
+//   uid REAL EFFECTIVE   (getresuid is wrong under qemu-sparc64)
+//   gid REAL EFFECTIVE
 //   groups N             supplementary groups
 //   root DEV:INO ENTRIES the root folder, and how many entries it holds
 //                        beside . and .. (? when it cannot be read)
@@ -78,6 +79,23 @@ static const char *access_mode(int fd)
 	return "?";
 }
 
+// A character device by its name in /dev, where it is one of these, since
+// emulators do not all pass device numbers on intact.
+static const char *device(dev_t rdev)
+{
+	static const char *const names[] = {"null", "full"};
+	for (size_t i = 0; i < sizeof names / sizeof names[0]; ++i) {
+		char path[16];
+		struct stat st;
+		snprintf(path, sizeof path, "/dev/%s", names[i]);
+		if (stat(path, &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == rdev)
+			return names[i];
+	}
+	static char number[32];
+	snprintf(number, sizeof number, "%u:%u", major(rdev), minor(rdev));
+	return number;
+}
+
 static void stream(int fd)
 {
 	struct stat st;
@@ -94,7 +112,7 @@ static void stream(int fd)
 	else if (S_ISREG(st.st_mode))
 		say("file %s %lld %lld\n", mode, (long long)lseek(fd, 0, SEEK_CUR), (long long)st.st_size);
 	else if (S_ISCHR(st.st_mode))
-		say("char %s %u:%u\n", mode, major(st.st_rdev), minor(st.st_rdev));
+		say("char %s %s\n", mode, device(st.st_rdev));
 	else if (S_ISSOCK(st.st_mode))
 		say("socket %s%s\n", mode, gone ? " peer-gone" : "");
 	else if (S_ISDIR(st.st_mode))
@@ -197,12 +215,8 @@ int main(int argc, char **argv)
 	for (size_t i = 0; i < sizeof limits / sizeof limits[0]; ++i)
 		limit(limits[i].name, limits[i].resource);
 
-	uid_t u[3];
-	gid_t g[3];
-	if (getresuid(&u[0], &u[1], &u[2]) == 0)
-		say("uid %u %u %u\n", (unsigned)u[0], (unsigned)u[1], (unsigned)u[2]);
-	if (getresgid(&g[0], &g[1], &g[2]) == 0)
-		say("gid %u %u %u\n", (unsigned)g[0], (unsigned)g[1], (unsigned)g[2]);
+	say("uid %u %u\n", (unsigned)getuid(), (unsigned)geteuid());
+	say("gid %u %u\n", (unsigned)getgid(), (unsigned)getegid());
 	say("groups %d\n", getgroups(0, NULL));
 
 	struct stat root;

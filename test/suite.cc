@@ -141,7 +141,7 @@ std::string input_view(Stream s)
 	case Stream::File:
 		return "file r 0 " + std::to_string(waiting_input.size());
 	case Stream::Null:
-		return "char r 1:3";
+		return "char r null";
 	default:
 		return "closed";
 	}
@@ -153,9 +153,9 @@ std::string output_view(Stream s)
 	case Stream::Pipe:
 		return "pipe w";
 	case Stream::Null:
-		return "char w 1:3";
+		return "char w null";
 	case Stream::Full:
-		return "char w 1:7";
+		return "char w full";
 	case Stream::BrokenPipe:
 		return "pipe w no-reader";
 	case Stream::ClosedSocket:
@@ -232,17 +232,11 @@ View expected_view(const Condition &c, bool emulated)
 				r[0] = r[1] = l.value;
 		v["limit " + name] = limit_view(r[0], r[1]);
 	}
-	uid_t u[3];
-	gid_t g[3];
-	getresuid(&u[0], &u[1], &u[2]);
-	getresgid(&g[0], &g[1], &g[2]);
-	if (c.unprivileged) {
-		const User n = nobody();
-		u[0] = u[1] = u[2] = n.uid;
-		g[0] = g[1] = g[2] = n.gid;
-	}
-	v["uid"] = std::to_string(u[0]) + " " + std::to_string(u[1]) + " " + std::to_string(u[2]);
-	v["gid"] = std::to_string(g[0]) + " " + std::to_string(g[1]) + " " + std::to_string(g[2]);
+	const User n = nobody();
+	v["uid"] = c.unprivileged ? std::to_string(n.uid) + " " + std::to_string(n.uid)
+	                          : std::to_string(getuid()) + " " + std::to_string(geteuid());
+	v["gid"] = c.unprivileged ? std::to_string(n.gid) + " " + std::to_string(n.gid)
+	                          : std::to_string(getgid()) + " " + std::to_string(getegid());
 	v["groups"] = c.unprivileged ? "0" : std::to_string(getgroups(0, nullptr));
 	return v;
 }
