@@ -5,14 +5,17 @@
 //
 // FILE has one contender a line, its fields separated by tabs: a name, the
 // exit status it must end with, the program and its arguments. Every launch
-// is checked. Prints, a line each: the name and the median wall-clock time
-// of one launch in nanoseconds.
+// is checked, and may take the launcher's deadline. Prints, a line each: the
+// name and the median wall-clock time of one launch in nanoseconds, or why
+// it has none: a contender that does not end within the deadline, or ends
+// otherwise than it must, is left out of the runs after it.
 
 #include "launch.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -25,6 +28,7 @@ struct Contender {
 	Program program;
 	Condition condition;
 	std::vector<long> times;
+	std::string failed;
 };
 
 std::vector<std::string> split(const std::string &line)
@@ -44,34 +48,47 @@ int main(int argc, char **argv)
 		std::fprintf(stderr, "usage: %s RUNS FILE\n", argv[0]);
 		return 2;
 	}
-	const int runs = std::atoi(argv[1]);
-	std::vector<Contender> all;
+	char *end;
+	const long runs = std::strtol(argv[1], &end, 10);
 	std::ifstream in(argv[2]);
+	if (*end || runs < 1 || !in) {
+		std::fprintf(stderr, "%s: RUNS must be a number above 0, and FILE readable\n", argv[0]);
+		return 2;
+	}
+	std::vector<Contender> all;
 	for (std::string line; std::getline(in, line);) {
 		auto f = split(line);
-		if (f.size() < 3)
-			continue;
-		Contender c{f[0], std::stoi(f[1]), {f[2], {}}, {}, {}};
+		if (f.size() < 3) {
+			std::fprintf(stderr, "%s: not a contender: %s\n", argv[2], line.c_str());
+			return 2;
+		}
+		Contender c{f[0], std::stoi(f[1]), {f[2], {}}, {}, {}, {}};
 		c.condition.args.assign(f.begin() + 3, f.end());
 		c.condition.in = c.condition.out = c.condition.err = Stream::Null;
 		all.push_back(std::move(c));
 	}
-	for (int run = 0; run < runs; ++run) {
+	for (long run = 0; run < runs; ++run) {
 		for (size_t i = 0; i < all.size(); ++i) {
 			Contender &c = all[(i + size_t(run)) % all.size()];
+			if (!c.failed.empty())
+				continue;
 			auto start = std::chrono::steady_clock::now();
 			Ending e = launch(c.program, c.condition);
 			auto took = std::chrono::steady_clock::now() - start;
-			if (!e.error.empty() || e.statuses.size() != 1 || !WIFEXITED(e.statuses[0]) ||
-			    WEXITSTATUS(e.statuses[0]) != c.status) {
-				std::fprintf(stderr, "%s: %s\n", c.name.c_str(),
-				             e.error.empty() ? describe(e.statuses.at(0)).c_str() : e.error.c_str());
-				return 1;
-			}
-			c.times.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(took).count());
+			if (!e.error.empty())
+				c.failed = e.error;
+			else if (e.statuses.size() != 1 || !WIFEXITED(e.statuses[0]) || WEXITSTATUS(e.statuses[0]) != c.status)
+				c.failed = describe(e.statuses.at(0));
+			else
+				c.times.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(took).count());
 		}
 	}
 	for (Contender &c : all) {
+		if (!c.failed.empty()) {
+			std::fprintf(stderr, "%s: %s\n", c.name.c_str(), c.failed.c_str());
+			std::printf("%s\t%s\n", c.name.c_str(), c.failed.c_str());
+			continue;
+		}
 		std::nth_element(c.times.begin(), c.times.begin() + long(c.times.size() / 2), c.times.end());
 		std::printf("%s\t%ld\n", c.name.c_str(), c.times[c.times.size() / 2]);
 	}

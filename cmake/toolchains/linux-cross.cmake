@@ -8,10 +8,8 @@
 # file. Where it needs them, it also sets EXIT13_ABI_FLAGS (the compiler
 # options that select its ABI, for everything compiled and linked),
 # EXIT13_PACKAGES (Debian packages it needs beyond the cross compiler and
-# qemu-user-static), EXIT13_LIBC glibc (musl has no port to it),
-# EXIT13_MUSL_CFLAGS and EXIT13_MUSL_BUILD_CFLAGS (see cmake/musl.cmake) and
-# EXIT13_TOOLCHAIN_LIBC_HANGS (its static glibc never starts: the benchmark
-# leaves it out).
+# qemu-user-static), EXIT13_LIBC glibc (musl has no port to it), and
+# EXIT13_MUSL_CFLAGS and EXIT13_MUSL_BUILD_CFLAGS (see cmake/musl.cmake).
 
 set(CMAKE_SYSTEM_NAME Linux)
 

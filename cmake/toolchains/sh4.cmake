@@ -3,11 +3,10 @@
 # sh_treg_combine2, which only -O0 turns off, leaves the branch testing a
 # stale T bit). musl's start-up has that loop, so musl is built at -O0. The
 # toolchain's static glibc has it prebuilt, in _dl_aux_init, and never
-# reaches main: the benchmark leaves it out.
+# reaches main: the benchmark shows its contenders as not ending.
 set(CMAKE_SYSTEM_PROCESSOR sh4)
 set(EXIT13_TRIPLET sh4-linux-gnu)
 set(EXIT13_MUSL_BUILD_CFLAGS -O0)
-set(EXIT13_TOOLCHAIN_LIBC_HANGS ON)
 set(EXIT13_QEMU qemu-sh4)
 set(EXIT13_DEBIAN_ARCH sh4)
 set(EXIT13_ELF_CLASS ELFCLASS32)
