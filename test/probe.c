@@ -28,6 +28,7 @@
 #define _GNU_SOURCE
 #define _FILE_OFFSET_BITS 64
 #include "kernel-signals.h"
+#include "resource-limits.h"
 
 #include <dirent.h>
 #include <errno.h>
@@ -201,19 +202,9 @@ int main(int argc, char **argv)
 			say("sigaction %d unknown %s\n", s, strerror(errno));
 	signals("ignored", is_ignored);
 
-	static const struct {
-		const char *name;
-		int resource;
-	} limits[] = {
-		{"as", RLIMIT_AS},         {"core", RLIMIT_CORE},       {"cpu", RLIMIT_CPU},
-		{"data", RLIMIT_DATA},     {"fsize", RLIMIT_FSIZE},     {"locks", RLIMIT_LOCKS},
-		{"memlock", RLIMIT_MEMLOCK}, {"msgqueue", RLIMIT_MSGQUEUE}, {"nice", RLIMIT_NICE},
-		{"nofile", RLIMIT_NOFILE}, {"nproc", RLIMIT_NPROC},     {"rss", RLIMIT_RSS},
-		{"rtprio", RLIMIT_RTPRIO}, {"rttime", RLIMIT_RTTIME},   {"sigpending", RLIMIT_SIGPENDING},
-		{"stack", RLIMIT_STACK},
-	};
-	for (size_t i = 0; i < sizeof limits / sizeof limits[0]; ++i)
-		limit(limits[i].name, limits[i].resource);
+#define LIMIT(name, resource) limit(name, resource);
+	EXIT13_LIMITS(LIMIT)
+#undef LIMIT
 
 	say("uid %u %u\n", (unsigned)getuid(), (unsigned)geteuid());
 	say("gid %u %u\n", (unsigned)getgid(), (unsigned)getegid());

@@ -2,6 +2,7 @@
 // launch condition, and every row must end the same way.
 
 #include "launch.h"
+#include "resource-limits.h"
 #include "program.h"
 
 #include <cerrno>
@@ -165,12 +166,9 @@ std::string output_view(Stream s)
 	}
 }
 
-const std::vector<std::pair<std::string, int>> resources = {
-	{"as", RLIMIT_AS},         {"core", RLIMIT_CORE},         {"cpu", RLIMIT_CPU},         {"data", RLIMIT_DATA},
-	{"fsize", RLIMIT_FSIZE},   {"locks", RLIMIT_LOCKS},       {"memlock", RLIMIT_MEMLOCK}, {"msgqueue", RLIMIT_MSGQUEUE},
-	{"nice", RLIMIT_NICE},     {"nofile", RLIMIT_NOFILE},     {"nproc", RLIMIT_NPROC},     {"rss", RLIMIT_RSS},
-	{"rtprio", RLIMIT_RTPRIO}, {"rttime", RLIMIT_RTTIME},     {"sigpending", RLIMIT_SIGPENDING}, {"stack", RLIMIT_STACK},
-};
+#define RESOURCE(name, resource) {name, resource},
+const std::vector<std::pair<std::string, int>> resources = {EXIT13_LIMITS(RESOURCE)};
+#undef RESOURCE
 
 std::string limit_view(uint64_t cur, uint64_t max)
 {
