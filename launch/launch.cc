@@ -438,7 +438,7 @@ void launch_once(const Program &program, const Condition &c, Ending &e)
 
 	Side in = make_input(c.in), out = make_output(c.out), err = make_output(c.err);
 	Side report = p.reports ? make_output(Stream::Pipe) : Side{};
-	const User user = nobody();
+	const User user = c.unprivileged ? nobody() : User{0, 0};
 	Plan plan{p.emulator.empty() ? p.exe.c_str() : p.emulator[0].c_str(),
 	          argv.data(),
 	          envp.data(),
