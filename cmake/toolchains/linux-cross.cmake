@@ -12,6 +12,10 @@
 # EXIT13_MUSL_CFLAGS and EXIT13_MUSL_BUILD_CFLAGS (see cmake/musl.cmake).
 
 set(CMAKE_SYSTEM_NAME Linux)
+# Read for its facts alone (cmake/check-platforms.cmake): nothing to look for.
+if(EXIT13_FACTS_ONLY)
+	return()
+endif()
 
 find_program(EXIT13_CXX ${EXIT13_TRIPLET}-g++)
 find_program(EXIT13_CC ${EXIT13_TRIPLET}-gcc)
