@@ -7,9 +7,28 @@
 set(EXIT13_MUSL_VERSION 1.2.3-1)
 string(REGEX REPLACE "-[^-]*$" "" upstream ${EXIT13_MUSL_VERSION})
 
-execute_process(COMMAND apt-cache showsrc --only-source musl
-	OUTPUT_VARIABLE sources ERROR_QUIET RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT sources MATCHES "\nVersion: ${EXIT13_MUSL_VERSION}\n")
+# The source package is fetched once, into a cache outside the tree
+# ($EXIT13_CACHE, else $XDG_CACHE_HOME/exit13, else ~/.cache/exit13), which
+# every tree and every rebuild then unpacks, with no network. apt-get checks
+# what it fetches against the archive's signed index, dpkg-source each file
+# against the .dsc whenever it unpacks, and a Debian version never changes
+# its contents: the version is the whole key.
+if(DEFINED ENV{EXIT13_CACHE})
+	set(cache $ENV{EXIT13_CACHE})
+elseif(DEFINED ENV{XDG_CACHE_HOME})
+	set(cache $ENV{XDG_CACHE_HOME}/exit13)
+else()
+	set(cache $ENV{HOME}/.cache/exit13)
+endif()
+set(EXIT13_MUSL_SOURCE ${cache}/musl/${EXIT13_MUSL_VERSION})
+set(dsc ${EXIT13_MUSL_SOURCE}/musl_${EXIT13_MUSL_VERSION}.dsc)
+
+set(sources)
+if(NOT EXISTS ${dsc})
+	execute_process(COMMAND apt-cache showsrc --only-source musl
+		OUTPUT_VARIABLE sources ERROR_QUIET RESULT_VARIABLE rc)
+endif()
+if(NOT EXISTS ${dsc} AND (NOT rc EQUAL 0 OR NOT sources MATCHES "\nVersion: ${EXIT13_MUSL_VERSION}\n"))
 	message(FATAL_ERROR "apt cannot find Debian's source package musl ${EXIT13_MUSL_VERSION}: "
 		"this machine has no deb-src entry for it. Run tools/setup as root, which adds one "
 		"(the same URIs and suites as the machine's deb entries) and runs apt-get update.")
@@ -46,7 +65,9 @@ ExternalProject_Add(musl
 	INSTALL_DIR ${dir}/prefix
 	# apt checks the files against the signed archive index it came from.
 	DOWNLOAD_COMMAND ${CMAKE_COMMAND} -E rm -rf <SOURCE_DIR>
-	COMMAND ${CMAKE_COMMAND} -E chdir <DOWNLOAD_DIR> apt-get source -qq --only-source musl=${EXIT13_MUSL_VERSION}
+	COMMAND ${CMAKE_COMMAND} -DVERSION=${EXIT13_MUSL_VERSION} -DDIR=${EXIT13_MUSL_SOURCE}
+		-P ${CMAKE_CURRENT_LIST_DIR}/fetch-musl.cmake
+	COMMAND ${EXIT13_DPKG_SOURCE} -x ${dsc} <SOURCE_DIR>
 	CONFIGURE_COMMAND <SOURCE_DIR>/configure --prefix=<INSTALL_DIR> --disable-shared
 		CC=${CMAKE_C_COMPILER} CROSS_COMPILE=${cross} "CFLAGS=-ffile-prefix-map=<SOURCE_DIR>=musl ${CMAKE_C_FLAGS} ${EXIT13_MUSL_CFLAGS} ${EXIT13_MUSL_BUILD_CFLAGS}"
 	BUILD_COMMAND ${EXIT13_MAKE} -j${jobs}
