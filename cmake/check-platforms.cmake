@@ -3,8 +3,8 @@
 # each has a configure preset that inherits "cross" and a build, test and
 # workflow preset of its name, and there is no other; the container image's
 # list and the lintian override name only their Debian architectures; the
-# README's table has a row for each of them, the host and the machine, and
-# no other.
+# table in docs/platforms.md has a row for each of them, the host and the
+# machine.
 #
 #   cmake -DSOURCE_DIR=DIR -P cmake/check-platforms.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -130,8 +130,8 @@ foreach(line IN LISTS lines)
 	endforeach()
 endforeach()
 
-# The README's table of platforms: a row for each preset but the image's.
-file(STRINGS ${SOURCE_DIR}/README.md rows REGEX "^\\| `[^`]+` \\| .* \\|$")
+# The table of platforms: a row for each preset but the image's.
+file(STRINGS ${SOURCE_DIR}/docs/platforms.md rows REGEX "^\\| `[^`]+` \\| .* \\|$")
 set(listed)
 foreach(row IN LISTS rows)
 	string(REGEX REPLACE "^\\| `([^`]+)`.*" "\\1" name "${row}")
@@ -145,7 +145,7 @@ foreach(name IN LISTS configure)
 endforeach()
 foreach(name IN LISTS wanted)
 	if(NOT name IN_LIST listed)
-		problem("README.md's table of platforms has no row for ${name}")
+		problem("docs/platforms.md's table has no row for ${name}")
 	endif()
 endforeach()
 
