@@ -1,10 +1,10 @@
 # Installs a build tree into a scratch prefix and packs it with cpack -G DEB,
 # twice, and fails unless: the layout is bin/exit13 and man1/exit13.1.gz, the
 # manual page renders without a warning, the two packages are the same bytes
-# (SOURCE_DATE_EPOCH: the environment's, else the changelog's date), the
-# package's architecture is ARCH, and lintian finds no error or warning.
+# (SOURCE_DATE_EPOCH: the environment's, else EPOCH, the changelog's date),
+# the package's architecture is ARCH, and lintian finds no error or warning.
 # Run with cmake -P by the test "Package".
-#   BUILD_DIR, WORK_DIR, ARCH
+#   BUILD_DIR, WORK_DIR, ARCH, EPOCH
 
 function(run)
 	execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -31,7 +31,7 @@ if(NOT err STREQUAL "" OR NOT out MATCHES "EXIT STATUS")
 endif()
 
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-	set(ENV{SOURCE_DATE_EPOCH} 1797724800)
+	set(ENV{SOURCE_DATE_EPOCH} ${EPOCH})
 endif()
 foreach(n 1 2)
 	run(cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}/deb${n})

@@ -10,8 +10,8 @@ file(REMOVE_RECURSE ${WORK_DIR})
 set(src ${WORK_DIR}/another-longer-folder/src)
 set(build ${WORK_DIR}/another-longer-folder/build)
 file(MAKE_DIRECTORY ${src})
-file(COPY ${SOURCE_DIR}/01 ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/cmake ${SOURCE_DIR}/launch ${SOURCE_DIR}/test ${SOURCE_DIR}/bench
-	DESTINATION ${src})
+file(COPY ${SOURCE_DIR}/01 ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/exit13.1.in ${SOURCE_DIR}/cmake ${SOURCE_DIR}/launch
+	${SOURCE_DIR}/test ${SOURCE_DIR}/bench ${SOURCE_DIR}/packaging DESTINATION ${src})
 set(toolchain)
 if(TOOLCHAIN)
 	set(toolchain --toolchain ${src}/${TOOLCHAIN})
