@@ -1,6 +1,6 @@
 # The platforms are the toolchain files, cmake/toolchains/<name>.cmake (but
-# the shared linux-cross.cmake). Checks that whatever else names them agrees:
-# each has a configure preset that inherits "cross" and a build, test and
+# the shared linux-cross.cmake). Checks that each is named after its Debian
+# architecture, and that whatever else names them agrees: each has a configure preset that inherits "cross" and a build, test and
 # workflow preset of its name, and there is no other; the container image's
 # list and the lintian override name only their Debian architectures; the
 # table in docs/platforms.md has a row for each of them, the host and the
@@ -34,6 +34,9 @@ foreach(file IN LISTS files)
 	facts(${file})
 	if(NOT arch OR NOT qemu)
 		problem("cmake/toolchains/${name}.cmake sets no EXIT13_DEBIAN_ARCH or EXIT13_QEMU")
+	endif()
+	if(NOT arch STREQUAL name)
+		problem("cmake/toolchains/${name}.cmake is not named after its Debian architecture, ${arch}")
 	endif()
 	list(APPEND arches ${arch})
 	set(qemu_of_${arch} ${qemu})
@@ -130,7 +133,7 @@ foreach(line IN LISTS lines)
 	endforeach()
 endforeach()
 
-# The table of platforms: a row for each preset but the image's.
+# The table of platforms: a row for each preset.
 file(STRINGS ${SOURCE_DIR}/docs/platforms.md rows REGEX "^\\| `[^`]+` \\| .* \\|$")
 set(listed)
 foreach(row IN LISTS rows)
@@ -139,7 +142,7 @@ foreach(row IN LISTS rows)
 endforeach()
 set(wanted ${platforms})
 foreach(name IN LISTS configure)
-	if(NOT name IN_LIST cross AND NOT name STREQUAL "container" AND NOT name STREQUAL "common" AND NOT name STREQUAL "cross")
+	if(NOT name IN_LIST cross AND NOT name STREQUAL "common" AND NOT name STREQUAL "cross")
 		list(APPEND wanted ${name})
 	endif()
 endforeach()
