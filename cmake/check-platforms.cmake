@@ -4,7 +4,7 @@
 # workflow preset of its name, and there is no other; the container image's
 # list and the lintian override name only their Debian architectures; the
 # table in docs/platforms.md has a row for each of them, the host and the
-# machine.
+# machine, and for nothing else.
 #
 #   cmake -DSOURCE_DIR=DIR -P cmake/check-platforms.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -149,6 +149,11 @@ endforeach()
 foreach(name IN LISTS wanted)
 	if(NOT name IN_LIST listed)
 		problem("docs/platforms.md's table has no row for ${name}")
+	endif()
+endforeach()
+foreach(name IN LISTS listed)
+	if(NOT name IN_LIST wanted)
+		problem("docs/platforms.md's table has a row for ${name}, which is no preset")
 	endif()
 endforeach()
 
