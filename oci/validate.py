@@ -20,6 +20,12 @@ import tarfile
 
 import jsonschema
 
+try:  # jsonschema 4.18 and later resolve references through a registry
+    from referencing import Registry, Resource
+    from referencing.jsonschema import DRAFT4
+except ImportError:
+    Registry = None
+
 INDEX = "application/vnd.oci.image.index.v1+json"
 MANIFEST = "application/vnd.oci.image.manifest.v1+json"
 CONFIG = "application/vnd.oci.image.config.v1+json"
@@ -33,18 +39,34 @@ def schema(name):
     return json.loads((schemas / name).read_text())
 
 
-def validate(document, name, what):
+def by_url(url):
     # The schemas name each other by URLs under opencontainers.org; every
     # one of them is a file beside the others, by its base name.
-    resolver = jsonschema.RefResolver(
-        "", schema(name), handlers={"https": lambda url: schema(url.rsplit("/", 1)[-1].split("#")[0])})
-    for e in jsonschema.Draft4Validator(schema(name), resolver=resolver).iter_errors(document):
+    return schema(url.rsplit("/", 1)[-1].split("#")[0])
+
+
+def validate(document, name, what):
+    if Registry:
+        registry = Registry(retrieve=lambda url: Resource.from_contents(by_url(url), default_specification=DRAFT4))
+        validator = jsonschema.Draft4Validator(schema(name), registry=registry)
+    else:
+        resolver = jsonschema.RefResolver("", schema(name), handlers={"https": by_url})
+        validator = jsonschema.Draft4Validator(schema(name), resolver=resolver)
+    for e in validator.iter_errors(document):
         errors.append(f"{what}: {e.message}")
+
+
+class Missing(Exception):
+    pass
 
 
 def blob(descriptor, what):
     algorithm, digest = descriptor["digest"].split(":", 1)
-    data = (layout / "blobs" / algorithm / digest).read_bytes()
+    path = layout / "blobs" / algorithm / digest
+    if not path.is_file():
+        errors.append(f"{what}: no blob {descriptor['digest']} in the layout")
+        raise Missing()
+    data = path.read_bytes()
     if hashlib.sha256(data).hexdigest() != digest:
         errors.append(f"{what}: the blob's sha256 is not its digest")
     if len(data) != descriptor["size"]:
@@ -72,7 +94,10 @@ for ref in top["manifests"]:
     if ref["mediaType"] != INDEX or not name:
         errors.append("index.json: names something other than a tagged image index")
         continue
-    index = json.loads(blob(ref, name))
+    try:
+        index = json.loads(blob(ref, name))
+    except Missing:
+        continue
     validate(index, "image-index-schema.json", name)
     for entry in index["manifests"]:
         platform = entry.get("platform", {})
@@ -80,9 +105,12 @@ for ref in top["manifests"]:
         if entry["mediaType"] != MANIFEST:
             errors.append(f"{what}: not an image manifest")
             continue
-        manifest = json.loads(blob(entry, what))
+        try:
+            manifest = json.loads(blob(entry, what))
+            config = json.loads(blob(manifest["config"], f"{what} config"))
+        except Missing:
+            continue
         validate(manifest, "image-manifest-schema.json", f"{what} manifest")
-        config = json.loads(blob(manifest["config"], f"{what} config"))
         validate(config, "config-schema.json", f"{what} config")
         if manifest["config"]["mediaType"] != CONFIG:
             errors.append(f"{what}: the config's media type is {manifest['config']['mediaType']}")
@@ -93,7 +121,10 @@ for ref in top["manifests"]:
         if len(manifest["layers"]) != 1 or manifest["layers"][0]["mediaType"] != LAYER:
             errors.append(f"{what}: not one gzip layer")
             continue
-        layer = blob(manifest["layers"][0], f"{what} layer")
+        try:
+            layer = blob(manifest["layers"][0], f"{what} layer")
+        except Missing:
+            continue
         check_layer(layer, f"{what} layer")
         if "sha256:" + hashlib.sha256(gzip.decompress(layer)).hexdigest() != config["rootfs"]["diff_ids"][0]:
             errors.append(f"{what}: the layer is not the config's diff_id")
