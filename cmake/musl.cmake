@@ -4,7 +4,7 @@
 # `libc`, which a program links with to be compiled and linked against it,
 # statically.
 
-set(EXIT13_MUSL_VERSION 1.2.3-1)
+include(${CMAKE_CURRENT_LIST_DIR}/musl-version.cmake)
 string(REGEX REPLACE "-[^-]*$" "" upstream ${EXIT13_MUSL_VERSION})
 
 # The source package is fetched once, into a cache outside the tree
