@@ -21,6 +21,14 @@ else()
 	set(cache $ENV{HOME}/.cache/exit13)
 endif()
 set(EXIT13_MUSL_SOURCE ${cache}/musl/${EXIT13_MUSL_VERSION})
+# musl's configure, Makefile and specs file all take paths unquoted.
+foreach(path "${PROJECT_BINARY_DIR}" "${cache}")
+	if(path MATCHES "[ \t\n]")
+		message(FATAL_ERROR "musl cannot be built in a path with white space in it: ${path}. "
+			"Build in a folder whose path has none (cmake -B FOLDER, or a clone elsewhere), "
+			"with a cache whose path has none (EXIT13_CACHE)")
+	endif()
+endforeach()
 set(dsc ${EXIT13_MUSL_SOURCE}/musl_${EXIT13_MUSL_VERSION}.dsc)
 
 set(sources)
