@@ -4,7 +4,8 @@
 # workflow preset of its name, and there is no other; the container image's
 # list and the lintian override name only their Debian architectures; the
 # table in docs/platforms.md has a row for each of them, the host and the
-# machine, and for nothing else.
+# machine, and for nothing else; and the changelog's latest entry, where it
+# counts them, counts them all.
 #
 #   cmake -DSOURCE_DIR=DIR -P cmake/check-platforms.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -154,6 +155,19 @@ endforeach()
 foreach(name IN LISTS listed)
 	if(NOT name IN_LIST wanted)
 		problem("docs/platforms.md's table has a row for ${name}, which is no preset")
+	endif()
+endforeach()
+
+# The changelog's latest entry, where it counts the platforms: the toolchain
+# files' and the build machine's.
+file(READ ${SOURCE_DIR}/packaging/changelog changelog)
+string(REGEX REPLACE "\n -- [^\n]*\n.*" "" latest "${changelog}")
+list(LENGTH platforms n)
+math(EXPR executables "${n} + 1")
+string(REGEX MATCHALL "[0-9]+ platforms" counts "${latest}")
+foreach(count IN LISTS counts)
+	if(NOT count STREQUAL "${executables} platforms")
+		problem("packaging/changelog's latest entry speaks of ${count}: there are ${executables}")
 	endif()
 endforeach()
 
