@@ -21,7 +21,7 @@ import tarfile
 import jsonschema
 
 try:  # jsonschema 4.18 and later resolve references through a registry
-    from referencing import Registry, Resource
+    from referencing import Registry
     from referencing.jsonschema import DRAFT4
 except ImportError:
     Registry = None
@@ -47,7 +47,7 @@ def by_url(url):
 
 def validate(document, name, what):
     if Registry:
-        registry = Registry(retrieve=lambda url: Resource.from_contents(by_url(url), default_specification=DRAFT4))
+        registry = Registry(retrieve=lambda url: DRAFT4.create_resource(by_url(url)))
         validator = jsonschema.Draft4Validator(schema(name), registry=registry)
     else:
         resolver = jsonschema.RefResolver("", schema(name), handlers={"https": by_url})
