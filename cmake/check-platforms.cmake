@@ -1,20 +1,23 @@
 # The platforms are the toolchain files, cmake/toolchains/<name>.cmake (but
 # the shared linux-cross.cmake). Checks that each is named after its Debian
-# architecture, and that whatever else names them agrees: each has a configure preset that inherits "cross" and a build, test and
-# workflow preset of its name, and there is no other; the container image's
-# list and the lintian override name only their Debian architectures; the
-# table in docs/platforms.md has a row for each of them, the host and the
-# machine, and for nothing else; and the changelog's latest entry, where it
-# counts them, counts them all.
+# architecture, and that whatever else names them agrees: each has a
+# configure preset that inherits "cross" and a build, test and workflow
+# preset of its name, and there is no other; each has a machine, NAME-machine,
+# whose presets name its toolchain file and a board of machine/, and there is
+# no other machine; the container image's list and the lintian override name
+# only their Debian architectures; the table in docs/platforms.md has a row
+# for each of them and the host, and for nothing else, and names each one's
+# board; and the changelog's latest entry, where it counts them, counts them
+# all.
 #
 #   cmake -DSOURCE_DIR=DIR -P cmake/check-platforms.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(problems)
-macro(problem)
+function(problem)
 	string(JOIN "" text ${ARGN})
-	list(APPEND problems "${text}")
-endmacro()
+	set(problems ${problems} "${text}" PARENT_SCOPE)
+endfunction()
 
 file(GLOB files ${SOURCE_DIR}/cmake/toolchains/*.cmake)
 set(platforms)
@@ -46,12 +49,13 @@ endforeach()
 # The presets of one kind: their names in out, and for each NAME,
 # out_NAME: "INHERITS|CONFIGURE-PRESET", or for a workflow its steps.
 file(READ ${SOURCE_DIR}/CMakePresets.json presets)
-macro(member var json)
-	string(JSON ${var} ERROR_VARIABLE missing GET "${json}" ${ARGN})
+function(member var json)
+	string(JSON value ERROR_VARIABLE missing GET "${json}" ${ARGN})
 	if(missing)
-		set(${var})
+		set(value)
 	endif()
-endmacro()
+	set(${var} "${value}" PARENT_SCOPE)
+endfunction()
 function(names kind out)
 	set(found)
 	string(JSON n LENGTH "${presets}" ${kind})
@@ -105,6 +109,51 @@ foreach(name IN LISTS platforms)
 	endif()
 endforeach()
 
+# Each platform's machine: its own kernel, on the board that its preset names.
+include(${CMAKE_CURRENT_LIST_DIR}/board.cmake)
+set(machines)
+foreach(name IN LISTS configure)
+	if(name MATCHES "-machine$")
+		list(APPEND machines ${name})
+	endif()
+endforeach()
+foreach(name IN LISTS platforms)
+	set(m ${name}-machine)
+	if(NOT m IN_LIST machines)
+		problem("the platform ${name} has no machine: no configure preset ${m}")
+		continue()
+	endif()
+	list(FIND configure ${m} i)
+	list(REMOVE_ITEM machines ${m})
+	string(JSON preset GET "${presets}" configurePresets ${i})
+	member(toolchain "${preset}" toolchainFile)
+	member(board_of_${name} "${preset}" cacheVariables EXIT13_MACHINE)
+	if(NOT configure_${m} STREQUAL "${name}|" OR NOT toolchain STREQUAL "\${sourceDir}/cmake/toolchains/${name}.cmake")
+		set(wanted "\${sourceDir}/cmake/toolchains/${name}.cmake")
+		problem("the configure preset ${m} must inherit ${name} and name its toolchain file, " "${wanted}")
+	endif()
+	if(NOT board_of_${name})
+		problem("the configure preset ${m} names no board (EXIT13_MACHINE)")
+	else()
+		read_board(${SOURCE_DIR}/machine/${board_of_${name}})
+		if(board_error)
+			problem("the configure preset ${m}: ${board_error}")
+		endif()
+	endif()
+	if(NOT m IN_LIST build OR NOT build_${m} STREQUAL "|${m}")
+		problem("the machine ${m} has no build preset {\"name\": \"${m}\", \"configurePreset\": \"${m}\"}")
+	endif()
+	if(NOT m IN_LIST test OR NOT test_${m} STREQUAL "common|${m}")
+		problem("the machine ${m} has no test preset {\"name\": \"${m}\", \"inherits\": \"common\", \"configurePreset\": \"${m}\"}")
+	endif()
+	if(NOT m IN_LIST workflow OR NOT workflow_${m} STREQUAL "|configure:${m} build:${m} test:${m}")
+		problem("the machine ${m} has no workflow preset that configures, builds and tests ${m}")
+	endif()
+endforeach()
+foreach(name IN LISTS machines)
+	problem("the configure preset ${name} is a machine of no platform")
+endforeach()
+
 # The container image's platforms: the host's, or a toolchain's, and its
 # emulator.
 file(STRINGS ${SOURCE_DIR}/oci/platforms lines REGEX "^[^#]")
@@ -134,27 +183,24 @@ foreach(line IN LISTS lines)
 	endforeach()
 endforeach()
 
-# The table of platforms: a row for each preset.
+# The table of platforms: a row for each, and the host, naming its board.
 file(STRINGS ${SOURCE_DIR}/docs/platforms.md rows REGEX "^\\| `[^`]+` \\| .* \\|$")
 set(listed)
 foreach(row IN LISTS rows)
 	string(REGEX REPLACE "^\\| `([^`]+)`.*" "\\1" name "${row}")
 	list(APPEND listed ${name})
-endforeach()
-set(wanted ${platforms})
-foreach(name IN LISTS configure)
-	if(NOT name IN_LIST cross AND NOT name STREQUAL "common" AND NOT name STREQUAL "cross")
-		list(APPEND wanted ${name})
+	if(name IN_LIST platforms AND NOT row MATCHES "\\| \\[`${board_of_${name}}`\\]\\(\\.\\./machine/${board_of_${name}}/\\) \\|")
+		problem("docs/platforms.md's row for ${name} does not name its board, as | [`${board_of_${name}}`](../machine/${board_of_${name}}/) |")
 	endif()
 endforeach()
-foreach(name IN LISTS wanted)
+foreach(name IN LISTS platforms ITEMS host)
 	if(NOT name IN_LIST listed)
 		problem("docs/platforms.md's table has no row for ${name}")
 	endif()
 endforeach()
 foreach(name IN LISTS listed)
-	if(NOT name IN_LIST wanted)
-		problem("docs/platforms.md's table has a row for ${name}, which is no preset")
+	if(NOT name IN_LIST platforms AND NOT name STREQUAL "host")
+		problem("docs/platforms.md's table has a row for ${name}, which is no platform")
 	endif()
 endforeach()
 

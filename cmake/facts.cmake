@@ -1,13 +1,36 @@
 # Prints what a platform's toolchain file says of it, without looking for
 # its tools, a line a fact, NAME=VALUE (lists joined by spaces), for scripts
 # (tools/setup); with no TOOLCHAIN, the facts that hold on every platform.
-#   cmake [-DTOOLCHAIN=cmake/toolchains/mips.cmake] -P cmake/facts.cmake
+# With PRESET, a machine's configure preset, also what its board says.
+#   cmake [-DTOOLCHAIN=cmake/toolchains/mips.cmake] [-DPRESET=mips-machine] -P cmake/facts.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/musl-version.cmake)
 set(facts EXIT13_MUSL_VERSION)
 if(TOOLCHAIN)
 	set(EXIT13_FACTS_ONLY ON)
 	include(${TOOLCHAIN})
 	list(APPEND facts EXIT13_TRIPLET EXIT13_PACKAGES EXIT13_QEMU EXIT13_DEBIAN_ARCH EXIT13_LIBC)
+endif()
+if(PRESET)
+	file(READ ${CMAKE_CURRENT_LIST_DIR}/../CMakePresets.json presets)
+	string(JSON n LENGTH "${presets}" configurePresets)
+	math(EXPR last "${n} - 1")
+	foreach(i RANGE ${last})
+		string(JSON name GET "${presets}" configurePresets ${i} name)
+		if(name STREQUAL PRESET)
+			string(JSON EXIT13_MACHINE ERROR_VARIABLE none GET "${presets}" configurePresets ${i} cacheVariables EXIT13_MACHINE)
+		endif()
+	endforeach()
+	if(NOT EXIT13_MACHINE)
+		message(FATAL_ERROR "No configure preset ${PRESET} that names a board (EXIT13_MACHINE)")
+	endif()
+	include(${CMAKE_CURRENT_LIST_DIR}/board.cmake)
+	read_board(${CMAKE_CURRENT_LIST_DIR}/../machine/${EXIT13_MACHINE})
+	if(board_error)
+		message(FATAL_ERROR "${board_error}")
+	endif()
+	set(EXIT13_BOARD_PACKAGES ${board_packages})
+	set(EXIT13_BOARD_CROSS ${board_cross})
+	list(APPEND facts EXIT13_MACHINE EXIT13_BOARD_PACKAGES EXIT13_BOARD_CROSS)
 endif()
 foreach(fact IN LISTS facts)
 	string(JOIN " " value ${${fact}})

@@ -1,8 +1,7 @@
 // The machine's /init. It mounts what a program expects to find (/dev, /proc,
 // /sys, a tmpfs on /tmp), runs the command that the runner left in /command
-// as its own child, with standard input empty, and reports on the board's
-// second serial port, the runner's channel, what the command wrote and how
-// it ended, a line a frame:
+// as its own child, with standard input empty, and reports on the runner's
+// channel what the command wrote and how it ended, a line a frame:
 //
 //   1 HEX        bytes the command wrote to standard output
 //   2 HEX        bytes it wrote to standard error
@@ -10,13 +9,20 @@
 //   = exit N     it exited with status N
 //   = signal N   signal N ended it
 //
-// Then it restarts the machine, which ends qemu (-no-reboot).
+// Then it ends the machine. The board's kernel command line says how, as
+// two settings that the kernel hands init in its environment:
+//
+//   channel=DEVICE   the channel: a second serial line, or a virtio
+//                    console or port (default /dev/ttyS1)
+//   end=poweroff     power the machine off; otherwise it restarts, which
+//                    ends qemu (-no-reboot)
 
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/mount.h>
 #include <sys/reboot.h>
@@ -64,12 +70,18 @@ static void say(char tag, const char *what, const char *detail)
 	put(line, n < (int)sizeof line ? (size_t)n : sizeof line - 1);
 }
 
+static const char *setting(const char *name, const char *otherwise)
+{
+	const char *value = getenv(name);
+	return value && *value ? value : otherwise;
+}
+
 static _Noreturn void finish(void)
 {
 	if (channel >= 0)
 		tcdrain(channel);
 	sync();
-	reboot(RB_AUTOBOOT);
+	reboot(strcmp(setting("end", "reboot"), "poweroff") == 0 ? RB_POWER_OFF : RB_AUTOBOOT);
 	for (;;)
 		pause();
 }
@@ -105,7 +117,7 @@ int main(void)
 	mkdir("/tmp", 01777);
 	mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777");
 
-	channel = open("/dev/ttyS1", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+	channel = open(setting("channel", "/dev/ttyS1"), O_WRONLY | O_NOCTTY | O_CLOEXEC);
 	if (channel < 0)
 		finish();
 	struct termios t;

@@ -1,0 +1,35 @@
+# What a machine's board folder (machine/<board>/) says of it:
+#   board_arch, board_cross, board_image   its kernel's ARCH, CROSS_COMPILE
+#                                          and make target, from kernel.config
+#   board_qemu, board_packages             its system emulator and the Debian
+#                                          packages it needs, from qemu
+# or board_error, what is wrong with the folder.
+function(read_board dir)
+	get_filename_component(name ${dir} NAME)
+	set(board_error "" PARENT_SCOPE)
+	foreach(f kernel.config qemu)
+		if(NOT EXISTS ${dir}/${f})
+			set(board_error "No board ${name}: machine/${name}/${f} is missing" PARENT_SCOPE)
+			return()
+		endif()
+	endforeach()
+	file(STRINGS ${dir}/kernel.config built REGEX "^# Built with: make ")
+	if(NOT built MATCHES "^# Built with: make ARCH=([a-z0-9]+) CROSS_COMPILE=([a-z0-9_]+-[a-z0-9_-]+-) ([A-Za-z0-9_.]+)$")
+		set(board_error "machine/${name}/kernel.config has no line \"# Built with: make ARCH=<arch> CROSS_COMPILE=<triplet>- <image>\"" PARENT_SCOPE)
+		return()
+	endif()
+	set(board_arch ${CMAKE_MATCH_1} PARENT_SCOPE)
+	set(board_cross ${CMAKE_MATCH_2} PARENT_SCOPE)
+	set(board_image ${CMAKE_MATCH_3} PARENT_SCOPE)
+	file(STRINGS ${dir}/qemu exec REGEX "^exec ")
+	file(STRINGS ${dir}/qemu packages REGEX "^# Packages: ")
+	if(NOT exec MATCHES "^exec (qemu-system-[a-z0-9_]+) " OR NOT packages MATCHES "^# Packages: ([a-z0-9 .+-]+)$")
+		set(board_error "machine/${name}/qemu has no line \"exec qemu-system-<arch> ...\" or no line \"# Packages: ...\"" PARENT_SCOPE)
+		return()
+	endif()
+	string(REGEX MATCH "^exec (qemu-system-[a-z0-9_]+) " exec "${exec}")
+	set(board_qemu ${CMAKE_MATCH_1} PARENT_SCOPE)
+	string(REGEX MATCH "^# Packages: (.*)$" packages "${packages}")
+	separate_arguments(list UNIX_COMMAND "${CMAKE_MATCH_1}")
+	set(board_packages ${list} PARENT_SCOPE)
+endfunction()
