@@ -1,5 +1,10 @@
 // Times launches of several programs, interleaved so that the machine's
-// noise falls on all of them alike.
+// noise falls on all of them alike: each round runs every contender once, in
+// an order shuffled afresh (from a fixed seed, so every run makes the same
+// orders). A fixed rotation would have each contender follow the same one
+// nearly every time, and on a real kernel a launch pays for some of the
+// work that the one before it left behind (the pages that a large process
+// freed), so a small program after a large one would time slower than it is.
 //
 //   launch-timer RUNS FILE
 //
@@ -17,6 +22,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <numeric>
+#include <random>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -67,9 +74,13 @@ int main(int argc, char **argv)
 		c.condition.in = c.condition.out = c.condition.err = Stream::Null;
 		all.push_back(std::move(c));
 	}
+	std::vector<size_t> order(all.size());
+	std::iota(order.begin(), order.end(), size_t(0));
+	std::mt19937 random(13);
 	for (long run = 0; run < runs; ++run) {
-		for (size_t i = 0; i < all.size(); ++i) {
-			Contender &c = all[(i + size_t(run)) % all.size()];
+		std::shuffle(order.begin(), order.end(), random);
+		for (size_t i : order) {
+			Contender &c = all[i];
 			if (!c.failed.empty())
 				continue;
 			auto start = std::chrono::steady_clock::now();
