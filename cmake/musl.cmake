@@ -62,6 +62,9 @@ if(jobs EQUAL 0)
 	set(jobs 1)
 endif()
 
+# One word of configure's command line: a list of flags, space-separated.
+string(JOIN " " musl_cflags ${EXIT13_MUSL_CFLAGS} ${EXIT13_MUSL_BUILD_CFLAGS})
+
 set(dir ${PROJECT_BINARY_DIR}/musl)
 set(EXIT13_MUSL_SPECS ${dir}/prefix/lib/musl-gcc.specs)
 include(ExternalProject)
@@ -77,7 +80,7 @@ ExternalProject_Add(musl
 		-P ${CMAKE_CURRENT_LIST_DIR}/fetch-musl.cmake
 	COMMAND ${EXIT13_DPKG_SOURCE} -x ${dsc} <SOURCE_DIR>
 	CONFIGURE_COMMAND <SOURCE_DIR>/configure --prefix=<INSTALL_DIR> --disable-shared
-		CC=${CMAKE_C_COMPILER} CROSS_COMPILE=${cross} "CFLAGS=-ffile-prefix-map=<SOURCE_DIR>=musl ${CMAKE_C_FLAGS} ${EXIT13_MUSL_CFLAGS} ${EXIT13_MUSL_BUILD_CFLAGS}"
+		CC=${CMAKE_C_COMPILER} CROSS_COMPILE=${cross} "CFLAGS=-ffile-prefix-map=<SOURCE_DIR>=musl ${CMAKE_C_FLAGS} ${musl_cflags}"
 	BUILD_COMMAND ${EXIT13_MAKE} -j${jobs}
 	INSTALL_COMMAND ${EXIT13_MAKE} install
 	BUILD_BYPRODUCTS ${dir}/prefix/lib/libc.a ${EXIT13_MUSL_SPECS}
