@@ -95,3 +95,22 @@ add_library(libc INTERFACE)
 add_dependencies(libc musl)
 target_compile_options(libc INTERFACE -specs=${EXIT13_MUSL_SPECS} ${EXIT13_MUSL_CFLAGS})
 target_link_options(libc INTERFACE -specs=${EXIT13_MUSL_SPECS} -static -Wl,-z,noexecstack -Wl,-z,norelro)
+
+# Where the compiler's own runtime is of another ABI than musl's build
+# (EXIT13_MUSL_NO_LIBGCC: ppc64, ELFv1 beside musl's ELFv2), a second specs
+# file, which overrides the first, links musl's start-up files alone, with
+# neither crtbegin and crtend nor libgcc: the linker refuses to mix them.
+# musl's start-up runs the constructors from .init_array itself; the
+# linker makes the register save and restore routines that -Os calls; of
+# libgcc, musl calls only __muldc3 and __mulsc3 (from cpow and cpowf). Of
+# what crtbegin defines, C++ code needs __dso_handle alone, whose address it
+# passes to __cxa_atexit for a static object's destructor, and which musl
+# never reads: it is defined at address 0. What needs libstdc++ (exceptions,
+# a thread-safe local static) cannot link there: it is ELFv1 too.
+if(EXIT13_MUSL_NO_LIBGCC)
+	set(lib ${dir}/prefix/lib)
+	set(specs ${dir}/no-libgcc.specs)
+	file(WRITE ${specs} "*startfile:\n%{!shared: ${lib}/Scrt1.o} ${lib}/crti.o\n\n"
+		"*endfile:\n${lib}/crtn.o\n\n*libgcc:\n\n\n")
+	target_link_options(libc INTERFACE -specs=${specs} -Wl,--defsym=__dso_handle=0)
+endif()
