@@ -62,6 +62,9 @@ if(jobs EQUAL 0)
 	set(jobs 1)
 endif()
 
+# One word of configure's command line: a list of flags, space-separated.
+string(JOIN " " musl_cflags ${EXIT13_MUSL_CFLAGS} ${EXIT13_MUSL_BUILD_CFLAGS})
+
 set(dir ${PROJECT_BINARY_DIR}/musl)
 set(EXIT13_MUSL_SPECS ${dir}/prefix/lib/musl-gcc.specs)
 include(ExternalProject)
@@ -77,7 +80,7 @@ ExternalProject_Add(musl
 		-P ${CMAKE_CURRENT_LIST_DIR}/fetch-musl.cmake
 	COMMAND ${EXIT13_DPKG_SOURCE} -x ${dsc} <SOURCE_DIR>
 	CONFIGURE_COMMAND <SOURCE_DIR>/configure --prefix=<INSTALL_DIR> --disable-shared
-		CC=${CMAKE_C_COMPILER} CROSS_COMPILE=${cross} "CFLAGS=-ffile-prefix-map=<SOURCE_DIR>=musl ${CMAKE_C_FLAGS} ${EXIT13_MUSL_CFLAGS} ${EXIT13_MUSL_BUILD_CFLAGS}"
+		CC=${CMAKE_C_COMPILER} CROSS_COMPILE=${cross} "CFLAGS=-ffile-prefix-map=<SOURCE_DIR>=musl ${CMAKE_C_FLAGS} ${musl_cflags}"
 	BUILD_COMMAND ${EXIT13_MAKE} -j${jobs}
 	INSTALL_COMMAND ${EXIT13_MAKE} install
 	BUILD_BYPRODUCTS ${dir}/prefix/lib/libc.a ${EXIT13_MUSL_SPECS}
@@ -92,3 +95,22 @@ add_library(libc INTERFACE)
 add_dependencies(libc musl)
 target_compile_options(libc INTERFACE -specs=${EXIT13_MUSL_SPECS} ${EXIT13_MUSL_CFLAGS})
 target_link_options(libc INTERFACE -specs=${EXIT13_MUSL_SPECS} -static -Wl,-z,noexecstack -Wl,-z,norelro)
+
+# Where the compiler's own runtime is of another ABI than musl's build
+# (EXIT13_MUSL_NO_LIBGCC: ppc64, ELFv1 beside musl's ELFv2), a second specs
+# file, which overrides the first, links musl's start-up files alone, with
+# neither crtbegin and crtend nor libgcc: the linker refuses to mix them.
+# musl's start-up runs the constructors from .init_array itself; the
+# linker makes the register save and restore routines that -Os calls; of
+# libgcc, musl calls only __muldc3 and __mulsc3 (from cpow and cpowf). Of
+# what crtbegin defines, C++ code needs __dso_handle alone, whose address it
+# passes to __cxa_atexit for a static object's destructor, and which musl
+# never reads: it is defined at address 0. What needs libstdc++ (exceptions,
+# a thread-safe local static) cannot link there: it is ELFv1 too.
+if(EXIT13_MUSL_NO_LIBGCC)
+	set(lib ${dir}/prefix/lib)
+	set(specs ${dir}/no-libgcc.specs)
+	file(WRITE ${specs} "*startfile:\n%{!shared: ${lib}/Scrt1.o} ${lib}/crti.o\n\n"
+		"*endfile:\n${lib}/crtn.o\n\n*libgcc:\n\n\n")
+	target_link_options(libc INTERFACE -specs=${specs} -Wl,--defsym=__dso_handle=0)
+endif()

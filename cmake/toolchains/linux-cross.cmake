@@ -9,7 +9,8 @@
 # options that select its ABI, for everything compiled and linked),
 # EXIT13_PACKAGES (Debian packages it needs beyond the cross compiler and
 # qemu-user-static), EXIT13_LIBC glibc (musl has no port to it), and
-# EXIT13_MUSL_CFLAGS and EXIT13_MUSL_BUILD_CFLAGS (see cmake/musl.cmake).
+# EXIT13_MUSL_CFLAGS, EXIT13_MUSL_BUILD_CFLAGS and EXIT13_MUSL_NO_LIBGCC
+# (see cmake/musl.cmake).
 
 set(CMAKE_SYSTEM_NAME Linux)
 # Read for its facts alone (cmake/check-platforms.cmake): nothing to look for.
