@@ -313,7 +313,7 @@ constexpr long sys_setgroups = SYS_setgroups, sys_setresgid = SYS_setresgid, sys
 			fail(Dup2, i);
 		}
 	}
-	if (syscall(SYS_close_range, unsigned(p.streams), ~0u, 0u) != 0)
+	if (kernel_syscall(SYS_close_range, unsigned(p.streams), ~0u, 0u) != 0)
 		fail(CloseRange, 0);
 	// Whatever the parent inherited, the child starts with exactly the
 	// dispositions and the mask that the condition asks for.
@@ -322,23 +322,23 @@ constexpr long sys_setgroups = SYS_setgroups, sys_setresgid = SYS_setresgid, sys
 	for (int sig = 1; sig <= KERNEL_NSIG; ++sig)
 		if (sig != SIGKILL && sig != SIGSTOP && kernel_sigaction(sig, &action, nullptr) != 0)
 			fail(Sigaction, sig);
-	if (p.root && syscall(SYS_chroot, p.root) != 0)
+	if (p.root && kernel_syscall(SYS_chroot, p.root) != 0)
 		fail(Chroot, 0);
-	if (p.root && syscall(SYS_chdir, "/") != 0)
+	if (p.root && kernel_syscall(SYS_chdir, "/") != 0)
 		fail(Chdir, 0);
 	if (p.drop) {
-		if (syscall(sys_setgroups, 0, nullptr) != 0)
+		if (kernel_syscall(sys_setgroups, 0, nullptr) != 0)
 			fail(Setgroups, 0);
-		if (syscall(sys_setresgid, p.gid, p.gid, p.gid) != 0)
+		if (kernel_syscall(sys_setresgid, p.gid, p.gid, p.gid) != 0)
 			fail(Setresgid, 0);
-		if (syscall(sys_setresuid, p.uid, p.uid, p.uid) != 0)
+		if (kernel_syscall(sys_setresuid, p.uid, p.uid, p.uid) != 0)
 			fail(Setresuid, 0);
 	}
 	for (const Limit &l : *p.limits) {
 		// The kernel's struct rlimit64, whatever the width of rlim_t.
 		const uint64_t v = l.value == RLIM_INFINITY ? UINT64_MAX : uint64_t(l.value);
 		const uint64_t r[2] = {v, v};
-		if (syscall(SYS_prlimit64, 0, l.resource, r, nullptr) != 0)
+		if (kernel_syscall(SYS_prlimit64, 0, l.resource, r, nullptr) != 0)
 			fail(Prlimit, l.resource);
 	}
 	kernel_sigset mask;

@@ -10,4 +10,9 @@ set(EXIT13_DEBIAN_ARCH alpha)
 set(EXIT13_ELF_CLASS ELFCLASS64)
 set(EXIT13_ELF_DATA ELFDATA2LSB)
 set(EXIT13_ELF_MACHINE EM_ALPHA)
+# On its own kernel, the 256 KiB address-space row cannot hold: the static
+# glibc start-up alone is 590 KiB of text, so the kernel kills the program
+# (and the probe) at execve; they start from 1 MiB up. qemu-user cannot run
+# the row.
+set(EXIT13_KNOWN_FAULTS "When/Launch.Exits13/SmallAddressSpace: glibc's static start-up is larger than the address space")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
