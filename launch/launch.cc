@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pwd.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -353,10 +354,27 @@ constexpr long sys_setgroups = SYS_setgroups, sys_setresgid = SYS_setresgid, sys
 // Starts one child; a step that failed before execve is left in *failure.
 [[gnu::noinline]] pid_t start(const Plan &p, volatile Failure *failure)
 {
+#ifdef __hppa__
+	// glibc's vfork on PA-RISC is fork, whose child cannot leave a failure
+	// in the parent's memory. clone makes the child that vfork makes
+	// elsewhere, sharing the memory and holding the parent until it has
+	// called execve or ended, on a stack of its own (there stacks grow up,
+	// from the lowest address).
+	struct Start {
+		const Plan *p;
+		volatile Failure *failure;
+	} s{&p, failure};
+	alignas(64) char stack[64 << 10];
+	return clone([](void *v) -> int {
+		auto *s = static_cast<Start *>(v);
+		child(*s->p, s->failure);
+	}, stack, CLONE_VM | CLONE_VFORK | SIGCHLD, &s);
+#else
 	pid_t pid = vfork();
 	if (pid == 0)
 		child(p, failure);
 	return pid;
+#endif
 }
 
 std::vector<char *> pointers(std::vector<std::string> &v)
