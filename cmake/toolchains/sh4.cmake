@@ -12,4 +12,9 @@ set(EXIT13_DEBIAN_ARCH sh4)
 set(EXIT13_ELF_CLASS ELFCLASS32)
 set(EXIT13_ELF_DATA ELFDATA2LSB)
 set(EXIT13_ELF_MACHINE EM_SH)
+# The same holds of every C++ program built for the guest of its own
+# machine: glibc's start-up waits forever on a stale T bit (a `bf.s .` in
+# __libc_start_main), and libstdc++'s std::ios_base::Init drops its own
+# test, so neither the suite nor the benchmark's timer can run there.
+set(EXIT13_GUEST_CXX_FAULT "Debian's sh4 glibc and libstdc++ were built by the compiler that drops loads from loops: no C++ program linked against them starts")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
