@@ -117,7 +117,12 @@ int main(void)
 	mkdir("/tmp", 01777);
 	mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777");
 
-	channel = open(setting("channel", "/dev/ttyS1"), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+	// A virtio console or port appears when the host's message that adds
+	// it has been handled, which on a busy host may come after init has
+	// started: it is waited for, for up to 10 seconds.
+	const char *device = setting("channel", "/dev/ttyS1");
+	for (int tries = 0; (channel = open(device, O_WRONLY | O_NOCTTY | O_CLOEXEC)) < 0 && tries < 1000; ++tries)
+		usleep(10000);
 	if (channel < 0)
 		finish();
 	struct termios t;
