@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 namespace {
-Program the_program, the_probe, the_impostor;
+Program the_program, the_probe, the_impostor, the_runtime;
 }
 
 const Program &program()
@@ -25,6 +25,11 @@ const Program &impostor()
 	return the_impostor;
 }
 
+const Program &runtime()
+{
+	return the_runtime;
+}
+
 int main(int argc, char **argv)
 {
 	if (argc == 2 && std::strcmp(argv[1], "--hang") == 0)
@@ -36,18 +41,20 @@ int main(int argc, char **argv)
 		deadline = std::atoi(argv[1] + 11);
 		--argc, ++argv;
 	}
-	if ((argc < 4 || deadline < 0) && !GTEST_FLAG_GET(list_tests)) {
-		std::fprintf(stderr, "usage: suite [gtest options] [--deadline=SECONDS] PROBE IMPOSTOR EXECUTABLE [EMULATOR...]\n");
+	if ((argc < 5 || deadline < 0) && !GTEST_FLAG_GET(list_tests)) {
+		std::fprintf(stderr, "usage: suite [gtest options] [--deadline=SECONDS] PROBE IMPOSTOR RUNTIME EXECUTABLE "
+		                     "[EMULATOR...]\n");
 		return 2;
 	}
-	if (argc >= 4) {
-		the_program.exe = argv[3];
-		the_program.emulator.assign(argv + 4, argv + argc);
+	if (argc >= 5) {
+		the_program.exe = argv[4];
+		the_program.emulator.assign(argv + 5, argv + argc);
 		the_program.deadline = deadline;
-		the_probe = the_impostor = the_program;
+		the_probe = the_impostor = the_runtime = the_program;
 		the_probe.exe = argv[1];
 		the_probe.reports = true;
 		the_impostor.exe = argv[2];
+		the_runtime.exe = argv[3];
 	}
 	return RUN_ALL_TESTS();
 }

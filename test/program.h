@@ -1,7 +1,8 @@
 // The programs under test, named on the suite's command line:
-//   suite [--deadline=SECONDS] PROBE IMPOSTOR EXECUTABLE [EMULATOR [ARGUMENT...]]
+//   suite [--deadline=SECONDS] PROBE IMPOSTOR RUNTIME EXECUTABLE [EMULATOR [ARGUMENT...]]
 // PROBE reports what it sees (probe.c), IMPOSTOR tells a plain launch from
-// others (impostor.c); all three run under the emulator, when there is one,
+// others (impostor.c), RUNTIME shows what the C++ run-time that EXECUTABLE
+// is linked with does around main (runtime.cc); all four run under the emulator, when there is one,
 // and each launch may take SECONDS (by default, see launch.h).
 // `suite --hang` never ends: the program that the deadline's test starts.
 #pragma once
@@ -11,3 +12,4 @@
 const Program &program();
 const Program &probe();
 const Program &impostor();
+const Program &runtime();

@@ -404,12 +404,6 @@ TEST(Kernel, TouchesNoFileAndEndsWithExitGroup13)
 		const std::string name = m[1];
 		if (name == "execve" && calls == 1)
 			continue; // the tracer's own start of the program
-#ifdef EXIT13_GLIBC
-		// Where musl has no port, glibc's static start-up reads one link,
-		// /proc/self/exe, to learn where its own executable is.
-		if (name == "readlink" && m[2].str().starts_with("\"/proc/self/exe\","))
-			continue;
-#endif
 		// An anonymous mapping is memory, not a file.
 		if (name.starts_with("mmap") && m[2].str().find("MAP_ANON") != std::string::npos)
 			continue;
@@ -417,6 +411,19 @@ TEST(Kernel, TouchesNoFileAndEndsWithExitGroup13)
 	}
 	EXPECT_GT(calls, 0) << "nothing was traced";
 	EXPECT_TRUE(last.starts_with("exit_group(13)")) << "last call: " << last;
+}
+
+// The run-time that exit13 is linked with, seen through a program of its
+// own: static objects built before main, main called once, and on its
+// return the exit handlers, then the flush of the standard streams.
+TEST(RunTime, ConstructsCallsMainOnceThenRunsHandlersThenFlushes)
+{
+	Ending e = launch(runtime(), row("Plain", [](Condition &) {}));
+	ASSERT_EQ(e.error, "");
+	ASSERT_EQ(e.statuses.size(), 1u);
+	EXPECT_TRUE(WIFEXITED(e.statuses[0]) && WEXITSTATUS(e.statuses[0]) == 13) << describe(e.statuses[0]);
+	EXPECT_EQ(e.out, "constructor\nmain\nhandler\ndestructor\nflushed\n");
+	EXPECT_EQ(e.err, "");
 }
 
 } // namespace

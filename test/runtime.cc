@@ -1,0 +1,49 @@
+// What the C++ run-time does around main, in the order it does it, on
+// standard output, which the suite reads from a pipe:
+//
+//   constructor   a static object is built before main
+//   main          main is called, once
+//   handler       on main's return, the exit handlers run, the last
+//   destructor    registered first: atexit's, then the static object's
+//   flushed       then the standard streams are flushed
+//
+// and the process ends with main's 13. Every line but the last is written
+// at once; the last waits in stdout's buffer.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+int mains;
+
+void say(const char *line)
+{
+	if (write(1, line, std::strlen(line)) < 0)
+		std::abort();
+}
+
+struct Static {
+	Static() { say("constructor\n"); }
+	~Static() { say("destructor\n"); }
+} built_before_main;
+
+void handler()
+{
+	say("handler\n");
+}
+
+char buffer[BUFSIZ];
+
+} // namespace
+
+int main()
+{
+	say(++mains == 1 ? "main\n" : "main again\n");
+	// Fully buffered, whatever the stream is: only the flush at exit writes it.
+	std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+	std::atexit(handler);
+	std::fputs("flushed\n", stdout);
+	return 13;
+}
