@@ -5,6 +5,12 @@
 
 #include <sys/resource.h>
 
+/* uClibc-ng's headers lack the newest, Linux 2.6.25's, whose number is the
+ * same on every architecture. */
+#ifndef RLIMIT_RTTIME
+#define RLIMIT_RTTIME 15
+#endif
+
 #define EXIT13_LIMITS(X)                                                                                        \
 	X("as", RLIMIT_AS) X("core", RLIMIT_CORE) X("cpu", RLIMIT_CPU) X("data", RLIMIT_DATA)                 \
 	X("fsize", RLIMIT_FSIZE) X("locks", RLIMIT_LOCKS) X("memlock", RLIMIT_MEMLOCK)                        \

@@ -9,9 +9,9 @@
 //
 // and the process ends with main's 13. Every line but the last is written
 // at once; the last waits in stdout's buffer.
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 #include <unistd.h>
 
 namespace {
@@ -20,8 +20,8 @@ int mains;
 
 void say(const char *line)
 {
-	if (write(1, line, std::strlen(line)) < 0)
-		std::abort();
+	if (write(1, line, strlen(line)) < 0)
+		abort();
 }
 
 struct Static {
@@ -42,8 +42,8 @@ int main()
 {
 	say(++mains == 1 ? "main\n" : "main again\n");
 	// Fully buffered, whatever the stream is: only the flush at exit writes it.
-	std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-	std::atexit(handler);
-	std::fputs("flushed\n", stdout);
+	setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+	atexit(handler);
+	fputs("flushed\n", stdout);
 	return 13;
 }

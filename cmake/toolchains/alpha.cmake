@@ -3,7 +3,10 @@
 # then crashes at start-up, in __ctype_init: no relaxation.
 set(CMAKE_SYSTEM_PROCESSOR alpha)
 set(EXIT13_TRIPLET alpha-linux-gnu)
-set(EXIT13_LIBC glibc)
+set(EXIT13_LIBC uclibc-ng)
+set(EXIT13_UCLIBC_ARCH alpha)
+set(EXIT13_UCLIBC_CFLAGS -mlong-double-64)
+set(EXIT13_PACKAGES uclibc-source)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--no-relax)
 set(EXIT13_QEMU qemu-alpha)
 set(EXIT13_DEBIAN_ARCH alpha)

@@ -1,7 +1,9 @@
 # PA-RISC 1.1, big-endian, on glibc, which musl has no port to.
 set(CMAKE_SYSTEM_PROCESSOR hppa)
 set(EXIT13_TRIPLET hppa-linux-gnu)
-set(EXIT13_LIBC glibc)
+set(EXIT13_LIBC uclibc-ng)
+set(EXIT13_UCLIBC_ARCH hppa)
+set(EXIT13_PACKAGES uclibc-source)
 set(EXIT13_QEMU qemu-hppa)
 set(EXIT13_DEBIAN_ARCH hppa)
 set(EXIT13_ELF_CLASS ELFCLASS32)

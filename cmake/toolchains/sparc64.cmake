@@ -1,7 +1,9 @@
 # SPARC V9, 64-bit, big-endian, on glibc, which musl has no port to.
 set(CMAKE_SYSTEM_PROCESSOR sparc64)
 set(EXIT13_TRIPLET sparc64-linux-gnu)
-set(EXIT13_LIBC glibc)
+set(EXIT13_LIBC uclibc-ng)
+set(EXIT13_UCLIBC_ARCH sparc64)
+set(EXIT13_PACKAGES uclibc-source)
 set(EXIT13_QEMU qemu-sparc64)
 set(EXIT13_DEBIAN_ARCH sparc64)
 set(EXIT13_ELF_CLASS ELFCLASS64)

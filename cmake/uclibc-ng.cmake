@@ -1,0 +1,138 @@
+# uClibc-ng, the C library that exit13 links against where musl has no port
+# (a toolchain file's EXIT13_LIBC uclibc-ng), built for this tree's target
+# from the release that Debian's uclibc-source ships, with the patches in
+# cmake/uclibc-ng/ (each says why) and the configuration there. Defines, as
+# cmake/musl.cmake does, the target `uclibc-ng`, which builds it, and
+# `libc`, which a program links with to be compiled and linked against it,
+# statically.
+#
+# A toolchain file names uClibc-ng's architecture (EXIT13_UCLIBC_ARCH), and
+# may ask for flags that its ABI there needs (EXIT13_UCLIBC_CFLAGS), which
+# everything built against it gets too, and for flags for its own build
+# alone (EXIT13_UCLIBC_BUILD_CFLAGS).
+
+set(EXIT13_UCLIBC_VERSION 1.0.35)
+set(tarball /usr/src/uClibc-ng-${EXIT13_UCLIBC_VERSION}.tar.xz)
+if(NOT EXISTS ${tarball})
+	message(FATAL_ERROR "uClibc-ng ${EXIT13_UCLIBC_VERSION}'s source, ${tarball}, is missing: "
+		"it comes with Debian's package uclibc-source. Install it with: tools/setup, "
+		"or apt-get install uclibc-source")
+endif()
+if(NOT EXIT13_UCLIBC_ARCH)
+	message(FATAL_ERROR "${CMAKE_TOOLCHAIN_FILE} names no EXIT13_UCLIBC_ARCH, uClibc-ng's name of its architecture")
+endif()
+set(dir ${PROJECT_BINARY_DIR}/uclibc-ng)
+if(dir MATCHES "[ \t\n\"]")
+	message(FATAL_ERROR "uClibc-ng cannot be built in a path with white space or quotes in it: ${dir}. "
+		"Build in a folder whose path has none (cmake -B FOLDER, or a clone elsewhere)")
+endif()
+find_program(EXIT13_MAKE make)
+find_program(EXIT13_PATCH patch)
+if(NOT EXIT13_MAKE OR NOT EXIT13_PATCH)
+	message(FATAL_ERROR "Building uClibc-ng needs make and patch. Install them with: apt-get install make patch")
+endif()
+
+# Its build takes the kernel's headers from a folder of their own: the one
+# in which the compiler finds <linux/version.h>.
+file(WRITE ${dir}/kernel-headers.c "#include <linux/version.h>\n")
+execute_process(COMMAND ${CMAKE_C_COMPILER} -E -M ${dir}/kernel-headers.c
+	OUTPUT_VARIABLE depends RESULT_VARIABLE rc ERROR_VARIABLE error)
+if(NOT rc EQUAL 0 OR NOT depends MATCHES "[ \t\n]([^ \t\n]+)/linux/version\\.h")
+	message(FATAL_ERROR "${CMAKE_C_COMPILER} finds no Linux headers (<linux/version.h>): ${error}")
+endif()
+set(kernel_headers ${CMAKE_MATCH_1})
+
+set(source ${dir}/source)
+set(prefix ${dir}/prefix)
+set(cross)
+if(EXIT13_TRIPLET)
+	set(cross ${EXIT13_TRIPLET}-)
+endif()
+string(JOIN " " cflags -ffile-prefix-map=${source}=uclibc-ng ${CMAKE_C_FLAGS}
+	${EXIT13_UCLIBC_CFLAGS} ${EXIT13_UCLIBC_BUILD_CFLAGS})
+file(READ ${CMAKE_CURRENT_LIST_DIR}/uclibc-ng/config config)
+string(APPEND config "TARGET_${EXIT13_UCLIBC_ARCH}=y\n"
+	"CROSS_COMPILER_PREFIX=\"${cross}\"\n"
+	"KERNEL_HEADERS=\"${kernel_headers}\"\n"
+	"UCLIBC_EXTRA_CFLAGS=\"${cflags}\"\n")
+file(CONFIGURE OUTPUT ${dir}/config CONTENT "${config}" @ONLY)
+file(GLOB patches CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/uclibc-ng/*.patch)
+list(SORT patches)
+set(apply)
+foreach(patch IN LISTS patches)
+	list(APPEND apply COMMAND ${EXIT13_PATCH} -d <SOURCE_DIR> -p1 --forward --batch --quiet -i ${patch})
+endforeach()
+
+include(ProcessorCount)
+ProcessorCount(jobs)
+if(jobs EQUAL 0)
+	set(jobs 1)
+endif()
+include(ExternalProject)
+ExternalProject_Add(uclibc-ng
+	PREFIX ${dir}
+	SOURCE_DIR ${source}
+	INSTALL_DIR ${prefix}
+	BUILD_IN_SOURCE ON
+	# The patches must apply whole: a hunk that fails stops the build.
+	DOWNLOAD_COMMAND ${CMAKE_COMMAND} -E rm -rf <SOURCE_DIR>
+	COMMAND ${CMAKE_COMMAND} -E make_directory <SOURCE_DIR>
+	COMMAND tar -C <SOURCE_DIR> --strip-components=1 -xf ${tarball}
+	${apply}
+	# The configuration, completed by uClibc-ng's defaults, must still hold
+	# every line that it was given.
+	CONFIGURE_COMMAND ${CMAKE_COMMAND} -E copy ${dir}/config <SOURCE_DIR>/.config
+	COMMAND ${EXIT13_MAKE} -s olddefconfig
+	COMMAND ${CMAKE_COMMAND} -DGIVEN=${dir}/config -DMADE=<SOURCE_DIR>/.config
+		-P ${CMAKE_CURRENT_LIST_DIR}/uclibc-ng/check-config.cmake
+	BUILD_COMMAND ${EXIT13_MAKE} -j${jobs}
+	# Installed with the kernel's headers, which its own include.
+	INSTALL_COMMAND ${EXIT13_MAKE} install PREFIX=<INSTALL_DIR>
+	COMMAND ${CMAKE_COMMAND} -E copy_directory ${kernel_headers}/linux <INSTALL_DIR>/include/linux
+	COMMAND ${CMAKE_COMMAND} -E copy_directory ${kernel_headers}/asm <INSTALL_DIR>/include/asm
+	COMMAND ${CMAKE_COMMAND} -E copy_directory ${kernel_headers}/asm-generic <INSTALL_DIR>/include/asm-generic
+	BUILD_BYPRODUCTS ${prefix}/lib/libc.a
+	LOG_DOWNLOAD ON LOG_CONFIGURE ON LOG_BUILD ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
+# A change of the configuration or of a patch builds it again.
+ExternalProject_Add_StepDependencies(uclibc-ng download ${dir}/config ${patches} ${tarball})
+
+# The compiler driver's view of it, as musl's own specs file gives musl's:
+# its headers, then the compiler's, instead of the toolchain's C library;
+# its start-up files around the compiler's crtbegin.o and crtend.o; its
+# libraries, then libgcc.
+set(specs ${dir}/uclibc-ng.specs)
+file(CONFIGURE OUTPUT ${specs} CONTENT [[
+%rename cpp_options old_cpp_options
+
+*cpp_options:
+-nostdinc -isystem @prefix@/include -isystem include%s %(old_cpp_options)
+
+*cc1:
+%(cc1_cpu) -nostdinc -isystem @prefix@/include -isystem include%s
+
+*link_libgcc:
+-L@prefix@/lib -L .%s
+
+*libgcc:
+libgcc.a%s
+
+*startfile:
+@prefix@/lib/crt1.o @prefix@/lib/crti.o crtbegin.o%s
+
+*endfile:
+crtend.o%s @prefix@/lib/crtn.o
+
+*link:
+-nostdlib -static
+
+]] @ONLY)
+
+# Not position-independent: its start-up is not (the compiler may default
+# to a PIE). Never an executable stack; no RELRO, which in a static program
+# protects nothing and costs a page of padding. Without threads, there is
+# no C++ exception support (libstdc++'s needs them): -fno-exceptions.
+add_library(libc INTERFACE)
+add_dependencies(libc uclibc-ng)
+target_compile_options(libc INTERFACE -specs=${specs} -fno-pie ${EXIT13_UCLIBC_CFLAGS}
+	$<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions>)
+target_link_options(libc INTERFACE -specs=${specs} -no-pie -static -Wl,-z,noexecstack -Wl,-z,norelro)
