@@ -9,9 +9,12 @@
 //
 // and the process ends with main's 13. Every line but the last is written
 // at once; the last waits in stdout's buffer.
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+// The C headers: built against musl (its specs file), a program sees musl's
+// headers alone, and none of the C++ library's, which wrap the toolchain's
+// C library.
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 #include <unistd.h>
 
 namespace {
@@ -20,13 +23,18 @@ int mains;
 
 void say(const char *line)
 {
-	if (write(1, line, std::strlen(line)) < 0)
-		std::abort();
+	if (write(1, line, strlen(line)) < 0)
+		abort();
 }
 
+// A destructor is noexcept unless it says otherwise, and one that calls what
+// musl's headers do not declare noexcept would need the C++ library's
+// exception handling, to end the program should it throw: libgcc's
+// unwinder, which Debian built for glibc (it needs _dl_find_object), and
+// which does not link against musl. exit13 has none of it.
 struct Static {
 	Static() { say("constructor\n"); }
-	~Static() { say("destructor\n"); }
+	~Static() noexcept(false) { say("destructor\n"); }
 } built_before_main;
 
 void handler()
@@ -42,8 +50,8 @@ int main()
 {
 	say(++mains == 1 ? "main\n" : "main again\n");
 	// Fully buffered, whatever the stream is: only the flush at exit writes it.
-	std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-	std::atexit(handler);
-	std::fputs("flushed\n", stdout);
+	setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+	atexit(handler);
+	fputs("flushed\n", stdout);
 	return 13;
 }
