@@ -79,7 +79,11 @@ ExternalProject_Add(musl
 	COMMAND ${CMAKE_COMMAND} -DVERSION=${EXIT13_MUSL_VERSION} -DDIR=${EXIT13_MUSL_SOURCE}
 		-P ${CMAKE_CURRENT_LIST_DIR}/fetch-musl.cmake
 	COMMAND ${EXIT13_DPKG_SOURCE} -x ${dsc} <SOURCE_DIR>
-	CONFIGURE_COMMAND <SOURCE_DIR>/configure --prefix=<INSTALL_DIR> --disable-shared
+	# musl's Makefile compiles nothing again when configure's flags change:
+	# every configure, which a change of them runs again, starts the build
+	# afresh.
+	CONFIGURE_COMMAND ${CMAKE_COMMAND} -E rm -rf <BINARY_DIR>/obj <BINARY_DIR>/lib
+	COMMAND <SOURCE_DIR>/configure --prefix=<INSTALL_DIR> --disable-shared
 		CC=${CMAKE_C_COMPILER} CROSS_COMPILE=${cross} "CFLAGS=-ffile-prefix-map=<SOURCE_DIR>=musl ${CMAKE_C_FLAGS} ${musl_cflags}"
 	BUILD_COMMAND ${EXIT13_MAKE} -j${jobs}
 	INSTALL_COMMAND ${EXIT13_MAKE} install
