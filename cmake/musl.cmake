@@ -49,9 +49,10 @@ endif()
 
 # A cross toolchain file names its triplet, through which musl's build finds
 # ar and ranlib, its ABI's flags, with which musl is compiled too, and may
-# ask for flags that musl's ABI there needs (EXIT13_MUSL_CFLAGS), which
-# everything built against it gets too, and for flags for musl's own build
-# alone (EXIT13_MUSL_BUILD_CFLAGS).
+# ask for flags that musl's ABI there needs (EXIT13_MUSL_CFLAGS) and for
+# plugins that its compiler needs (EXIT13_GCC_PLUGINS, see gcc-plugins.cmake),
+# which everything built against it gets too, and for flags for musl's own
+# build alone (EXIT13_MUSL_BUILD_CFLAGS).
 set(cross)
 if(EXIT13_TRIPLET)
 	set(cross ${EXIT13_TRIPLET}-)
@@ -62,8 +63,10 @@ if(jobs EQUAL 0)
 	set(jobs 1)
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/gcc-plugins.cmake)
+set(flags ${EXIT13_MUSL_CFLAGS} ${EXIT13_GCC_PLUGIN_FLAGS})
 # One word of configure's command line: a list of flags, space-separated.
-string(JOIN " " musl_cflags ${EXIT13_MUSL_CFLAGS} ${EXIT13_MUSL_BUILD_CFLAGS})
+string(JOIN " " musl_cflags ${flags} ${EXIT13_MUSL_BUILD_CFLAGS})
 
 set(dir ${PROJECT_BINARY_DIR}/musl)
 set(EXIT13_MUSL_SPECS ${dir}/prefix/lib/musl-gcc.specs)
@@ -79,11 +82,16 @@ ExternalProject_Add(musl
 	COMMAND ${CMAKE_COMMAND} -DVERSION=${EXIT13_MUSL_VERSION} -DDIR=${EXIT13_MUSL_SOURCE}
 		-P ${CMAKE_CURRENT_LIST_DIR}/fetch-musl.cmake
 	COMMAND ${EXIT13_DPKG_SOURCE} -x ${dsc} <SOURCE_DIR>
-	CONFIGURE_COMMAND <SOURCE_DIR>/configure --prefix=<INSTALL_DIR> --disable-shared
+	# musl's Makefile compiles nothing again when configure's flags change:
+	# every configure, which a change of them runs again, starts the build
+	# afresh.
+	CONFIGURE_COMMAND ${CMAKE_COMMAND} -E rm -rf <BINARY_DIR>/obj <BINARY_DIR>/lib
+	COMMAND <SOURCE_DIR>/configure --prefix=<INSTALL_DIR> --disable-shared
 		CC=${CMAKE_C_COMPILER} CROSS_COMPILE=${cross} "CFLAGS=-ffile-prefix-map=<SOURCE_DIR>=musl ${CMAKE_C_FLAGS} ${musl_cflags}"
 	BUILD_COMMAND ${EXIT13_MAKE} -j${jobs}
 	INSTALL_COMMAND ${EXIT13_MAKE} install
 	BUILD_BYPRODUCTS ${dir}/prefix/lib/libc.a ${EXIT13_MUSL_SPECS}
+	DEPENDS gcc-plugins
 	LOG_DOWNLOAD ON LOG_CONFIGURE ON LOG_BUILD ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
 
 # The specs file is given once to the compile and once to the link: gcc
@@ -93,7 +101,7 @@ ExternalProject_Add(musl
 # padding.
 add_library(libc INTERFACE)
 add_dependencies(libc musl)
-target_compile_options(libc INTERFACE -specs=${EXIT13_MUSL_SPECS} ${EXIT13_MUSL_CFLAGS})
+target_compile_options(libc INTERFACE -specs=${EXIT13_MUSL_SPECS} ${flags})
 target_link_options(libc INTERFACE -specs=${EXIT13_MUSL_SPECS} -static -Wl,-z,noexecstack -Wl,-z,norelro)
 
 # Where the compiler's own runtime is of another ABI than musl's build

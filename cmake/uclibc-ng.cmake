@@ -129,10 +129,8 @@ crtend.o%s @prefix@/lib/crtn.o
 
 # Not position-independent: its start-up is not (the compiler may default
 # to a PIE). Never an executable stack; no RELRO, which in a static program
-# protects nothing and costs a page of padding. Without threads, there is
-# no C++ exception support (libstdc++'s needs them): -fno-exceptions.
+# protects nothing and costs a page of padding.
 add_library(libc INTERFACE)
 add_dependencies(libc uclibc-ng)
-target_compile_options(libc INTERFACE -specs=${specs} -fno-pie ${EXIT13_UCLIBC_CFLAGS}
-	$<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions>)
+target_compile_options(libc INTERFACE -specs=${specs} -fno-pie ${EXIT13_UCLIBC_CFLAGS})
 target_link_options(libc INTERFACE -specs=${specs} -no-pie -static -Wl,-z,noexecstack -Wl,-z,norelro)

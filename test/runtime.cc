@@ -9,6 +9,9 @@
 //
 // and the process ends with main's 13. Every line but the last is written
 // at once; the last waits in stdout's buffer.
+// The C headers: built against exit13's C library (its specs file), a
+// program sees that library's headers alone, and none of the C++ library's,
+// which wrap the toolchain's C library.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -24,9 +27,15 @@ void say(const char *line)
 		abort();
 }
 
+// A destructor is noexcept unless it says otherwise, and one that calls what
+// the C library's headers do not declare noexcept would need the C++
+// library's exception handling, to end the program should it throw:
+// libgcc's unwinder, which Debian built for glibc (it needs
+// _dl_find_object), and which links against neither musl nor uClibc-ng.
+// exit13 has none of it.
 struct Static {
 	Static() { say("constructor\n"); }
-	~Static() { say("destructor\n"); }
+	~Static() noexcept(false) { say("destructor\n"); }
 } built_before_main;
 
 void handler()

@@ -8,9 +8,9 @@
 # file. Where it needs them, it also sets EXIT13_ABI_FLAGS (the compiler
 # options that select its ABI, for everything compiled and linked),
 # EXIT13_PACKAGES (Debian packages it needs beyond the cross compiler and
-# qemu-user-static), EXIT13_LIBC glibc (musl has no port to it), and
-# EXIT13_MUSL_CFLAGS, EXIT13_MUSL_BUILD_CFLAGS and EXIT13_MUSL_NO_LIBGCC
-# (see cmake/musl.cmake).
+# qemu-user-static), EXIT13_LIBC glibc (musl has no port to it),
+# EXIT13_GCC_PLUGINS (see cmake/gcc-plugins.cmake), and EXIT13_MUSL_CFLAGS,
+# EXIT13_MUSL_BUILD_CFLAGS and EXIT13_MUSL_NO_LIBGCC (see cmake/musl.cmake).
 
 set(CMAKE_SYSTEM_NAME Linux)
 # Read for its facts alone (cmake/check-platforms.cmake): nothing to look for.
@@ -30,7 +30,9 @@ foreach(package IN LISTS EXIT13_PACKAGES)
 	execute_process(COMMAND dpkg-query -W -f=\${Status} ${package}
 		OUTPUT_VARIABLE status ERROR_QUIET)
 	if(NOT status STREQUAL "install ok installed")
-		message(FATAL_ERROR "This platform needs ${package}. Install it with: apt-get install ${package}")
+		get_filename_component(platform ${CMAKE_TOOLCHAIN_FILE} NAME_WE)
+		message(FATAL_ERROR "This platform needs ${package}. "
+			"Install it with: tools/setup ${platform}, or apt-get install ${package}")
 	endif()
 endforeach()
 # CMake passes a language's flags to the link as well.

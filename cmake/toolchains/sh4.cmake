@@ -1,20 +1,25 @@
 # SuperH SH-4, little-endian. Its cross gcc 12, at -O1 and above, drops the
-# load from loops such as `for (i = 0; envp[i]; i++);` (the SH pass
-# sh_treg_combine2, which only -O0 turns off, leaves the branch testing a
-# stale T bit). musl's start-up has that loop, so musl is built at -O0. The
-# toolchain's static glibc has it prebuilt, in _dl_aux_init, and never
-# reaches main: the benchmark shows its contenders as not ending.
+# load from loops such as `for (i = 0; envp[i]; i++);` (its SH passes
+# sh_treg_combine2 and 3 leave the branch testing a stale T bit), which
+# musl's start-up has. A plugin for that compiler turns those passes off:
+# built in the tree (its plugin headers are a package of their own), it
+# compiles musl and everything built against musl, and the test
+# LoopKeepsItsLoad fails without it. The toolchain's static glibc has the
+# loop prebuilt, in _dl_aux_init, and never reaches main: the benchmark
+# shows its contenders as not ending.
 set(CMAKE_SYSTEM_PROCESSOR sh4)
 set(EXIT13_TRIPLET sh4-linux-gnu)
-set(EXIT13_MUSL_BUILD_CFLAGS -O0)
+set(EXIT13_GCC_PLUGINS cmake/sh4-no-treg-combine.cc)
+set(EXIT13_PACKAGES gcc-12-plugin-dev-sh4-linux-gnu)
 set(EXIT13_QEMU qemu-sh4)
 set(EXIT13_DEBIAN_ARCH sh4)
 set(EXIT13_ELF_CLASS ELFCLASS32)
 set(EXIT13_ELF_DATA ELFDATA2LSB)
 set(EXIT13_ELF_MACHINE EM_SH)
-# The same holds of every C++ program built for the guest of its own
-# machine: glibc's start-up waits forever on a stale T bit (a `bf.s .` in
-# __libc_start_main), and libstdc++'s std::ios_base::Init drops its own
-# test, so neither the suite nor the benchmark's timer can run there.
+# The toolchain's own libraries hold the fault for every C++ program built
+# for the guest of its own machine: glibc's start-up waits forever on a
+# stale T bit (a `bf.s .` in __libc_start_main), and libstdc++'s
+# std::ios_base::Init drops its own test, so neither the suite nor the
+# benchmark's timer can run there.
 set(EXIT13_GUEST_CXX_FAULT "Debian's sh4 glibc and libstdc++ were built by the compiler that drops loads from loops: no C++ program linked against them starts")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
