@@ -49,10 +49,10 @@ endif()
 
 # A cross toolchain file names its triplet, through which musl's build finds
 # ar and ranlib, its ABI's flags, with which musl is compiled too, and may
-# ask for flags that musl's ABI there needs (EXIT13_MUSL_CFLAGS) and for
+# ask for flags that musl's ABI there needs (EXIT13_LIBC_CFLAGS) and for
 # plugins that its compiler needs (EXIT13_GCC_PLUGINS, see gcc-plugins.cmake),
 # which everything built against it gets too, and for flags for musl's own
-# build alone (EXIT13_MUSL_BUILD_CFLAGS).
+# build alone (EXIT13_LIBC_BUILD_CFLAGS).
 set(cross)
 if(EXIT13_TRIPLET)
 	set(cross ${EXIT13_TRIPLET}-)
@@ -64,9 +64,9 @@ if(jobs EQUAL 0)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/gcc-plugins.cmake)
-set(flags ${EXIT13_MUSL_CFLAGS} ${EXIT13_GCC_PLUGIN_FLAGS})
+set(flags ${EXIT13_LIBC_CFLAGS} ${EXIT13_GCC_PLUGIN_FLAGS})
 # One word of configure's command line: a list of flags, space-separated.
-string(JOIN " " musl_cflags ${flags} ${EXIT13_MUSL_BUILD_CFLAGS})
+string(JOIN " " musl_cflags ${flags} ${EXIT13_LIBC_BUILD_CFLAGS})
 
 set(dir ${PROJECT_BINARY_DIR}/musl)
 set(EXIT13_MUSL_SPECS ${dir}/prefix/lib/musl-gcc.specs)
@@ -101,6 +101,8 @@ ExternalProject_Add(musl
 # padding.
 add_library(libc INTERFACE)
 add_dependencies(libc musl)
+# Named on the link line as well, a program is linked again when it changes.
+target_link_libraries(libc INTERFACE ${dir}/prefix/lib/libc.a)
 target_compile_options(libc INTERFACE -specs=${EXIT13_MUSL_SPECS} ${flags})
 target_link_options(libc INTERFACE -specs=${EXIT13_MUSL_SPECS} -static -Wl,-z,noexecstack -Wl,-z,norelro)
 

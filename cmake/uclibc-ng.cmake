@@ -7,9 +7,10 @@
 # statically.
 #
 # A toolchain file names uClibc-ng's architecture (EXIT13_UCLIBC_ARCH), and
-# may ask for flags that its ABI there needs (EXIT13_UCLIBC_CFLAGS), which
-# everything built against it gets too, and for flags for its own build
-# alone (EXIT13_UCLIBC_BUILD_CFLAGS).
+# may ask for flags that its ABI there needs (EXIT13_LIBC_CFLAGS) and for
+# plugins that its compiler needs (EXIT13_GCC_PLUGINS), which everything
+# built against it gets too, and for flags for its own build alone
+# (EXIT13_LIBC_BUILD_CFLAGS).
 
 set(EXIT13_UCLIBC_VERSION 1.0.35)
 set(tarball /usr/src/uClibc-ng-${EXIT13_UCLIBC_VERSION}.tar.xz)
@@ -48,8 +49,13 @@ set(cross)
 if(EXIT13_TRIPLET)
 	set(cross ${EXIT13_TRIPLET}-)
 endif()
+# Everything is built not position-independent, the library (DOPIC is off)
+# and what is built against it, whatever the compiler's default: its
+# start-up is position-dependent code.
+include(${CMAKE_CURRENT_LIST_DIR}/gcc-plugins.cmake)
+set(flags -fno-pie ${EXIT13_LIBC_CFLAGS} ${EXIT13_GCC_PLUGIN_FLAGS})
 string(JOIN " " cflags -ffile-prefix-map=${source}=uclibc-ng ${CMAKE_C_FLAGS}
-	${EXIT13_UCLIBC_CFLAGS} ${EXIT13_UCLIBC_BUILD_CFLAGS})
+	${flags} ${EXIT13_LIBC_BUILD_CFLAGS})
 file(READ ${CMAKE_CURRENT_LIST_DIR}/uclibc-ng/config config)
 string(APPEND config "TARGET_${EXIT13_UCLIBC_ARCH}=y\n"
 	"CROSS_COMPILER_PREFIX=\"${cross}\"\n"
@@ -92,6 +98,7 @@ ExternalProject_Add(uclibc-ng
 	COMMAND ${CMAKE_COMMAND} -E copy_directory ${kernel_headers}/asm <INSTALL_DIR>/include/asm
 	COMMAND ${CMAKE_COMMAND} -E copy_directory ${kernel_headers}/asm-generic <INSTALL_DIR>/include/asm-generic
 	BUILD_BYPRODUCTS ${prefix}/lib/libc.a
+	DEPENDS gcc-plugins
 	LOG_DOWNLOAD ON LOG_CONFIGURE ON LOG_BUILD ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
 # A change of the configuration or of a patch builds it again.
 ExternalProject_Add_StepDependencies(uclibc-ng download ${dir}/config ${patches} ${tarball})
@@ -127,10 +134,11 @@ crtend.o%s @prefix@/lib/crtn.o
 
 ]] @ONLY)
 
-# Not position-independent: its start-up is not (the compiler may default
-# to a PIE). Never an executable stack; no RELRO, which in a static program
-# protects nothing and costs a page of padding.
+# Never an executable stack; no RELRO, which in a static program protects
+# nothing and costs a page of padding.
+# Named on the link line as well, a program is linked again when it changes.
 add_library(libc INTERFACE)
 add_dependencies(libc uclibc-ng)
-target_compile_options(libc INTERFACE -specs=${specs} -fno-pie ${EXIT13_UCLIBC_CFLAGS})
+target_link_libraries(libc INTERFACE ${prefix}/lib/libc.a)
+target_compile_options(libc INTERFACE -specs=${specs} ${flags})
 target_link_options(libc INTERFACE -specs=${specs} -no-pie -static -Wl,-z,noexecstack -Wl,-z,norelro)

@@ -1,4 +1,4 @@
-# PA-RISC 1.1, big-endian, on glibc, which musl has no port to.
+# PA-RISC 1.1, big-endian, on uClibc-ng, since musl has no port to it.
 set(CMAKE_SYSTEM_PROCESSOR hppa)
 set(EXIT13_TRIPLET hppa-linux-gnu)
 set(EXIT13_LIBC uclibc-ng)
@@ -11,9 +11,4 @@ set(EXIT13_ELF_DATA ELFDATA2MSB)
 set(EXIT13_ELF_MACHINE EM_PARISC)
 set(EXIT13_ELF_FLAGS_MASK EF_PARISC_ARCH)
 set(EXIT13_ELF_FLAGS EFA_PARISC_1_1)
-# On its own kernel, the 256 KiB address-space row cannot hold: the static
-# glibc start-up alone is about 517 KiB, so the kernel kills the program
-# (and the probe) at execve, where a program with no C library gives 13.
-# qemu-user cannot run the row.
-set(EXIT13_KNOWN_FAULTS "When/Launch.Exits13/SmallAddressSpace: glibc's static start-up is larger than the address space")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

@@ -8,9 +8,11 @@
 # file. Where it needs them, it also sets EXIT13_ABI_FLAGS (the compiler
 # options that select its ABI, for everything compiled and linked),
 # EXIT13_PACKAGES (Debian packages it needs beyond the cross compiler and
-# qemu-user-static), EXIT13_LIBC glibc (musl has no port to it),
-# EXIT13_GCC_PLUGINS (see cmake/gcc-plugins.cmake), and EXIT13_MUSL_CFLAGS,
-# EXIT13_MUSL_BUILD_CFLAGS and EXIT13_MUSL_NO_LIBGCC (see cmake/musl.cmake).
+# qemu-user-static), EXIT13_LIBC uclibc-ng and EXIT13_UCLIBC_ARCH (musl has
+# no port to it; see cmake/uclibc-ng.cmake), EXIT13_GCC_PLUGINS (see
+# cmake/gcc-plugins.cmake), EXIT13_LIBC_CFLAGS and EXIT13_LIBC_BUILD_CFLAGS
+# (flags for everything built against the C library, and for its own build
+# alone) and EXIT13_MUSL_NO_LIBGCC (see cmake/musl.cmake).
 
 set(CMAKE_SYSTEM_NAME Linux)
 # Read for its facts alone (cmake/check-platforms.cmake): nothing to look for.

@@ -3,7 +3,7 @@
 set(CMAKE_SYSTEM_PROCESSOR powerpc)
 set(EXIT13_TRIPLET powerpc-linux-gnu)
 set(EXIT13_QEMU qemu-ppc)
-set(EXIT13_MUSL_CFLAGS -mlong-double-64)
+set(EXIT13_LIBC_CFLAGS -mlong-double-64)
 set(EXIT13_DEBIAN_ARCH powerpc)
 set(EXIT13_ELF_CLASS ELFCLASS32)
 set(EXIT13_ELF_DATA ELFDATA2MSB)

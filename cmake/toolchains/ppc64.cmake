@@ -11,7 +11,7 @@
 set(CMAKE_SYSTEM_PROCESSOR ppc64)
 set(EXIT13_TRIPLET powerpc64-linux-gnu)
 set(EXIT13_QEMU qemu-ppc64)
-set(EXIT13_MUSL_CFLAGS -mabi=elfv2 -mlong-double-64)
+set(EXIT13_LIBC_CFLAGS -mabi=elfv2 -mlong-double-64)
 set(EXIT13_MUSL_NO_LIBGCC ON)
 set(EXIT13_DEBIAN_ARCH ppc64)
 set(EXIT13_ELF_CLASS ELFCLASS64)

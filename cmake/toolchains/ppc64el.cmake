@@ -3,7 +3,7 @@
 set(CMAKE_SYSTEM_PROCESSOR ppc64le)
 set(EXIT13_TRIPLET powerpc64le-linux-gnu)
 set(EXIT13_QEMU qemu-ppc64le)
-set(EXIT13_MUSL_CFLAGS -mlong-double-64)
+set(EXIT13_LIBC_CFLAGS -mlong-double-64)
 set(EXIT13_DEBIAN_ARCH ppc64el)
 set(EXIT13_ELF_CLASS ELFCLASS64)
 set(EXIT13_ELF_DATA ELFDATA2LSB)

@@ -1,17 +1,15 @@
-# SPARC V9, 64-bit, big-endian, on glibc, which musl has no port to.
+# SPARC V9, 64-bit, big-endian, on uClibc-ng, since musl has no port to it.
+# uClibc-ng's quad-float code there uses VIS (fzero), which every
+# UltraSPARC has, and which the assembler takes only for V9a.
 set(CMAKE_SYSTEM_PROCESSOR sparc64)
 set(EXIT13_TRIPLET sparc64-linux-gnu)
 set(EXIT13_LIBC uclibc-ng)
 set(EXIT13_UCLIBC_ARCH sparc64)
+set(EXIT13_LIBC_BUILD_CFLAGS -Wa,-Av9a)
 set(EXIT13_PACKAGES uclibc-source)
 set(EXIT13_QEMU qemu-sparc64)
 set(EXIT13_DEBIAN_ARCH sparc64)
 set(EXIT13_ELF_CLASS ELFCLASS64)
 set(EXIT13_ELF_DATA ELFDATA2MSB)
 set(EXIT13_ELF_MACHINE EM_SPARCV9)
-# On its own kernel, the 256 KiB address-space row cannot hold: the static
-# glibc start-up alone is about 491 KiB, so the kernel kills the program
-# (and the probe) at execve, where a program with no C library gives 13.
-# qemu-user cannot run the row.
-set(EXIT13_KNOWN_FAULTS "When/Launch.Exits13/SmallAddressSpace: glibc's static start-up is larger than the address space")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
