@@ -17,6 +17,8 @@
 //   end=poweroff     power the machine off; otherwise it restarts, which
 //                    ends qemu (-no-reboot)
 
+#define _GNU_SOURCE /* pipe2, and O_CLOEXEC from every C library */
+
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -29,6 +31,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -121,8 +124,9 @@ int main(void)
 	// it has been handled, which on a busy host may come after init has
 	// started: it is waited for, for up to 10 seconds.
 	const char *device = setting("channel", "/dev/ttyS1");
+	const struct timespec pause = {0, 10000000};
 	for (int tries = 0; (channel = open(device, O_WRONLY | O_NOCTTY | O_CLOEXEC)) < 0 && tries < 1000; ++tries)
-		usleep(10000);
+		nanosleep(&pause, NULL);
 	if (channel < 0)
 		finish();
 	struct termios t;
