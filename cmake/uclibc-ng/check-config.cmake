@@ -3,6 +3,7 @@
 # changed, as they do with an option that is unknown, misspelt or whose
 # dependencies are not met.
 #   cmake -DGIVEN=FILE -DMADE=FILE -P cmake/uclibc-ng/check-config.cmake
+cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${GIVEN} given)
 file(STRINGS ${MADE} made)
 set(lost)
