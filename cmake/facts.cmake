@@ -1,38 +1,100 @@
-# Prints what a platform's toolchain file says of it, without looking for
-# its tools, a line a fact, NAME=VALUE (lists joined by spaces), for scripts
-# (tools/setup); with no TOOLCHAIN, the facts that hold on every platform.
-# With PRESET, a machine's configure preset, also what its board says.
-#   cmake [-DTOOLCHAIN=cmake/toolchains/mips.cmake] [-DPRESET=mips-machine] -P cmake/facts.cmake
+# Prints one fact for scripts, from the records (cmake/records.cmake) and
+# without looking for any tool; a list's items are joined by spaces.
+#
+#   cmake -DGET=FACT [-DPRESET=PRESET] -P cmake/facts.cmake
+#
+# Without PRESET, FACT is one of:
+#   presets        every workflow preset: the host, the platforms, their machines
+#   platforms      the host and the platforms
+#   cache          the folder of the cache that builds share
+#   musl-version   the version of Debian's source package musl that is built
+# With PRESET (a platform, or a platform's machine, PLATFORM-machine):
+#   packages       the Debian packages that building and testing it needs
+#   libc           its C library: musl or uclibc-ng
+#   a name from EXIT13_PLATFORM_FACTS or, for a machine, EXIT13_BOARD_FACTS
+# An unknown preset or fact stops it, with status 1 and the reason.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/records.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/cache.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/musl-version.cmake)
-set(facts EXIT13_MUSL_VERSION)
-if(TOOLCHAIN)
-	set(EXIT13_FACTS_ONLY ON)
-	include(${TOOLCHAIN})
-	list(APPEND facts EXIT13_TRIPLET EXIT13_PACKAGES EXIT13_QEMU EXIT13_DEBIAN_ARCH EXIT13_LIBC)
-endif()
-if(PRESET)
-	file(READ ${CMAKE_CURRENT_LIST_DIR}/../CMakePresets.json presets)
-	string(JSON n LENGTH "${presets}" configurePresets)
-	math(EXPR last "${n} - 1")
-	foreach(i RANGE ${last})
-		string(JSON name GET "${presets}" configurePresets ${i} name)
-		if(name STREQUAL PRESET)
-			string(JSON EXIT13_MACHINE ERROR_VARIABLE none GET "${presets}" configurePresets ${i} cacheVariables EXIT13_MACHINE)
-		endif()
-	endforeach()
-	if(NOT EXIT13_MACHINE)
-		message(FATAL_ERROR "No configure preset ${PRESET} that names a board (EXIT13_MACHINE)")
+
+function(say)
+	string(JOIN " " text ${ARGN})
+	execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${text}")
+endfunction()
+
+exit13_platforms(platforms)
+if(NOT PRESET)
+	if(GET STREQUAL "presets")
+		set(presets ${platforms})
+		foreach(name IN LISTS platforms)
+			if(NOT name STREQUAL "host")
+				list(APPEND presets ${name}-machine)
+			endif()
+		endforeach()
+		say(${presets})
+	elseif(GET STREQUAL "platforms")
+		say(${platforms})
+	elseif(GET STREQUAL "cache")
+		say(${EXIT13_CACHE_DIR})
+	elseif(GET STREQUAL "musl-version")
+		say(${EXIT13_MUSL_VERSION})
+	else()
+		message(FATAL_ERROR "No fact ${GET}: see cmake/facts.cmake")
 	endif()
-	include(${CMAKE_CURRENT_LIST_DIR}/board.cmake)
-	read_board(${CMAKE_CURRENT_LIST_DIR}/../machine/${EXIT13_MACHINE})
-	if(board_error)
-		message(FATAL_ERROR "${board_error}")
-	endif()
-	set(EXIT13_BOARD_PACKAGES ${board_packages})
-	set(EXIT13_BOARD_CROSS ${board_cross})
-	list(APPEND facts EXIT13_MACHINE EXIT13_BOARD_PACKAGES EXIT13_BOARD_CROSS)
+	return()
 endif()
-foreach(fact IN LISTS facts)
-	string(JOIN " " value ${${fact}})
-	execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${fact}=${value}")
+
+string(REGEX REPLACE "-machine$" "" name ${PRESET})
+set(machine)
+if(NOT name STREQUAL PRESET)
+	set(machine yes)
+endif()
+if(NOT name IN_LIST platforms OR (machine AND name STREQUAL "host"))
+	list(JOIN platforms " " list)
+	message(FATAL_ERROR "No preset ${PRESET}: the platforms are ${list}, and each but host has a machine, PLATFORM-machine")
+endif()
+exit13_platform(${name})
+if(exit13_error)
+	message(FATAL_ERROR "${exit13_error}")
+endif()
+foreach(fact IN LISTS EXIT13_PLATFORM_FACTS)
+	set(${fact} "${${name}.${fact}}")
 endforeach()
+if(machine)
+	exit13_board(${EXIT13_BOARD})
+	if(exit13_error)
+		message(FATAL_ERROR "${exit13_error}")
+	endif()
+	foreach(fact IN LISTS EXIT13_BOARD_FACTS)
+		set(${fact} "${board.${EXIT13_BOARD}.${fact}}")
+	endforeach()
+endif()
+
+if(GET STREQUAL "libc")
+	if(EXIT13_LIBC)
+		say(${EXIT13_LIBC})
+	else()
+		say(musl)
+	endif()
+elseif(GET STREQUAL "packages")
+	set(packages)
+	if(NOT name STREQUAL "host")
+		list(APPEND packages g++-${EXIT13_TRIPLET} qemu-user-static ${EXIT13_PACKAGES})
+	endif()
+	if(machine)
+		# Its kernel's source and build tools, what its board names (the
+		# system emulator first), and the sources of the suite's test
+		# framework, built for the guest. The board's compiler, where it is
+		# not the build's, is the script's to find (it may be the host's).
+		list(APPEND packages linux-source-6.1 flex bison bc googletest ${BOARD_PACKAGES})
+		if(EXISTS ${EXIT13_RECORDS_DIR}/machine/${EXIT13_BOARD}/patches)
+			list(APPEND packages patch)
+		endif()
+	endif()
+	say(${packages})
+elseif(GET IN_LIST EXIT13_PLATFORM_FACTS OR (machine AND GET IN_LIST EXIT13_BOARD_FACTS))
+	say(${${GET}})
+else()
+	message(FATAL_ERROR "No fact ${GET} of ${PRESET}: see cmake/facts.cmake")
+endif()

@@ -1,9 +1,9 @@
 # Plugins for the target's gcc that a toolchain file names (EXIT13_GCC_PLUGINS:
 # their C++ sources, paths from the top of this repository), each built with
 # the build machine's c++ against that compiler's plugin headers, as
-# machine/kernel builds a board's for its kernel. Defines the target
-# gcc-plugins, which builds them, and EXIT13_GCC_PLUGIN_FLAGS, the options
-# that load them (-fplugin=FILE). A plugin's file is named after a hash of its
+# Defines the target gcc-plugins, which builds them, EXIT13_GCC_PLUGIN_FILES,
+# the files it builds (machine/kernel builds a kernel with them too), and
+# EXIT13_GCC_PLUGIN_FLAGS, the options that load them (-fplugin=FILE). A plugin's file is named after a hash of its
 # source, so that a change to the source changes every command line that
 # loads it, and what it compiled is compiled again.
 
@@ -42,3 +42,4 @@ foreach(source IN LISTS EXIT13_GCC_PLUGINS)
 	list(APPEND EXIT13_GCC_PLUGIN_FLAGS -fplugin=${plugin})
 endforeach()
 add_custom_target(gcc-plugins DEPENDS ${plugins})
+set(EXIT13_GCC_PLUGIN_FILES ${plugins})

@@ -124,3 +124,7 @@ if(EXIT13_MUSL_NO_LIBGCC)
 		"*endfile:\n${lib}/crtn.o\n\n*libgcc:\n\n\n")
 	target_link_options(libc INTERFACE -specs=${specs} -Wl,--defsym=__dso_handle=0)
 endif()
+
+# What the tree's facts.json says of its C library.
+set(EXIT13_LIBC_VERSION ${EXIT13_MUSL_VERSION})
+set(EXIT13_LIBC_COPYRIGHT ${dir}/download/musl-${upstream}/debian/copyright)

@@ -142,3 +142,7 @@ add_dependencies(libc uclibc-ng)
 target_link_libraries(libc INTERFACE ${prefix}/lib/libc.a)
 target_compile_options(libc INTERFACE -specs=${specs} ${flags})
 target_link_options(libc INTERFACE -specs=${specs} -no-pie -static -Wl,-z,noexecstack -Wl,-z,norelro)
+
+# What the tree's facts.json says of its C library.
+set(EXIT13_LIBC_VERSION ${EXIT13_UCLIBC_VERSION})
+set(EXIT13_LIBC_COPYRIGHT ${source}/COPYING.LIB)

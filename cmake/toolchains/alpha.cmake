@@ -3,6 +3,8 @@
 # relaxation turns glibc's weak reference to __ehdr_start into 0, and every
 # static glibc program (the benchmark's contenders) then crashes at
 # start-up, in __ctype_init: no relaxation.
+set(EXIT13_DESCRIPTION "Alpha")
+set(EXIT13_BOARD alpha-clipper)
 set(CMAKE_SYSTEM_PROCESSOR alpha)
 set(EXIT13_TRIPLET alpha-linux-gnu)
 set(EXIT13_LIBC uclibc-ng)

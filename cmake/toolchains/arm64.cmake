@@ -1,4 +1,6 @@
-# 64-bit ARM (AArch64).
+set(EXIT13_DESCRIPTION "64-bit ARM")
+set(EXIT13_BOARD arm64-virt)
+set(EXIT13_OCI_PLATFORM linux/arm64)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(EXIT13_TRIPLET aarch64-linux-gnu)
 set(EXIT13_QEMU qemu-aarch64)

@@ -1,4 +1,6 @@
-# 32-bit ARM, EABI version 5, soft-float.
+set(EXIT13_DESCRIPTION "32-bit ARM, EABI 5, soft float")
+set(EXIT13_BOARD arm64-virt)
+set(EXIT13_OCI_PLATFORM linux/arm/v5)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(EXIT13_TRIPLET arm-linux-gnueabi)
 set(EXIT13_QEMU qemu-arm)

@@ -1,4 +1,6 @@
-# 32-bit ARM, EABI version 5, hard-float (ARMv7).
+set(EXIT13_DESCRIPTION "32-bit ARM, EABI 5, hard float")
+set(EXIT13_BOARD arm64-virt)
+set(EXIT13_OCI_PLATFORM linux/arm/v7)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(EXIT13_TRIPLET arm-linux-gnueabihf)
 set(EXIT13_QEMU qemu-arm)

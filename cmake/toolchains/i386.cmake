@@ -1,4 +1,6 @@
-# 32-bit x86 (i686).
+set(EXIT13_DESCRIPTION "32-bit x86 (i686)")
+set(EXIT13_BOARD x86-64-microvm)
+set(EXIT13_OCI_PLATFORM linux/386)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(EXIT13_TRIPLET i686-linux-gnu)
 set(EXIT13_QEMU qemu-i386)

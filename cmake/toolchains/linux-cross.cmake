@@ -1,21 +1,43 @@
-# Shared by the cross toolchain files, one a platform, which hold all that is
-# particular to it. Each sets CMAKE_SYSTEM_PROCESSOR, EXIT13_TRIPLET (the GNU
-# triplet of Debian's cross compiler), EXIT13_QEMU (the user-mode emulator
-# that runs its code), EXIT13_DEBIAN_ARCH (its package's architecture) and
-# what the ELF header of its executable must say (EXIT13_ELF_CLASS,
-# EXIT13_ELF_DATA and EXIT13_ELF_MACHINE, names from <elf.h>; where the flags
-# matter, EXIT13_ELF_FLAGS_MASK and EXIT13_ELF_FLAGS), then includes this
-# file. Where it needs them, it also sets EXIT13_ABI_FLAGS (the compiler
-# options that select its ABI, for everything compiled and linked),
-# EXIT13_PACKAGES (Debian packages it needs beyond the cross compiler and
-# qemu-user-static), EXIT13_LIBC uclibc-ng and EXIT13_UCLIBC_ARCH (musl has
-# no port to it; see cmake/uclibc-ng.cmake), EXIT13_GCC_PLUGINS (see
-# cmake/gcc-plugins.cmake), EXIT13_LIBC_CFLAGS and EXIT13_LIBC_BUILD_CFLAGS
-# (flags for everything built against the C library, and for its own build
-# alone) and EXIT13_MUSL_NO_LIBGCC (see cmake/musl.cmake).
+# Shared by the cross toolchain files, one a platform, each of which is its
+# platform's whole record: what is particular to it is there and nowhere
+# else (cmake/generate.cmake makes the presets and every list of platforms
+# from them). Each sets
+#   EXIT13_DESCRIPTION   what the platform is, in a few words (its presets'
+#                        display names, the table in docs/platforms.md)
+#   CMAKE_SYSTEM_PROCESSOR
+#   EXIT13_TRIPLET       the GNU triplet of Debian's cross compiler
+#   EXIT13_QEMU          the user-mode emulator that runs its code
+#   EXIT13_DEBIAN_ARCH   its Debian architecture, which is the file's name:
+#                        its package's, and its release's names
+#   EXIT13_BOARD         the board of its machine, a folder of machine/
+#   EXIT13_ELF_CLASS, EXIT13_ELF_DATA, EXIT13_ELF_MACHINE
+#                        what its executable's ELF header must say (names
+#                        from <elf.h>), and where the flags matter,
+#                        EXIT13_ELF_FLAGS_MASK and EXIT13_ELF_FLAGS
+# then includes this file. Where they apply, it also sets
+#   EXIT13_OCI_PLATFORM  its name in OCI, linux/ARCH[/VARIANT]: it is in the
+#                        container image
+#   EXIT13_LINTIAN_OVERRIDES  lintian tags its package overrides, "TAG [PATH]"
+#                        each, with the reason in a comment
+#   EXIT13_ABI_FLAGS     the compiler options that select its ABI, for
+#                        everything compiled and linked
+#   EXIT13_PACKAGES      Debian packages it needs beyond the cross compiler
+#                        and qemu-user-static
+#   EXIT13_LIBC          uclibc-ng, with EXIT13_UCLIBC_ARCH, where musl has no
+#                        port (see cmake/uclibc-ng.cmake); else musl
+#   EXIT13_GCC_PLUGINS   plugins its compiler needs (see cmake/gcc-plugins.cmake),
+#                        for the C library, what is built against it and the
+#                        kernel of a board that this compiler builds
+#   EXIT13_LIBC_CFLAGS, EXIT13_LIBC_BUILD_CFLAGS  flags for everything built
+#                        against the C library, and for its own build alone
+#   EXIT13_MUSL_NO_LIBGCC  see cmake/musl.cmake
+#   EXIT13_GUEST_SUITE_FLAGS  compile options for the suite built for its guest
+#   EXIT13_GUEST_CXX_FAULT  why no C++ program of the toolchain starts in its
+#                        machine's guest (see machine/CMakeLists.txt)
+# and CMake's own CMAKE_EXE_LINKER_FLAGS_INIT where it needs it.
 
 set(CMAKE_SYSTEM_NAME Linux)
-# Read for its facts alone (cmake/check-platforms.cmake): nothing to look for.
+# Read for its facts alone (cmake/records.cmake): nothing to look for.
 if(EXIT13_FACTS_ONLY)
 	return()
 endif()

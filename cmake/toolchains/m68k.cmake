@@ -1,4 +1,5 @@
-# Motorola 68020 and later, big-endian.
+set(EXIT13_DESCRIPTION "Motorola 68020 and later, big-endian")
+set(EXIT13_BOARD m68k-virt)
 set(CMAKE_SYSTEM_PROCESSOR m68k)
 set(EXIT13_TRIPLET m68k-linux-gnu)
 set(EXIT13_QEMU qemu-m68k)

@@ -1,4 +1,6 @@
-# MIPS32 release 2, big-endian, o32 ABI.
+set(EXIT13_DESCRIPTION "MIPS32 release 2, big-endian, o32")
+set(EXIT13_BOARD malta)
+set(EXIT13_OCI_PLATFORM linux/mips)
 set(CMAKE_SYSTEM_PROCESSOR mips)
 set(EXIT13_TRIPLET mips-linux-gnu)
 set(EXIT13_QEMU qemu-mips)

@@ -1,4 +1,6 @@
-# MIPS64 release 2, big-endian, n64 ABI.
+set(EXIT13_DESCRIPTION "MIPS64 release 2, big-endian, n64")
+set(EXIT13_BOARD malta64)
+set(EXIT13_OCI_PLATFORM linux/mips64)
 set(CMAKE_SYSTEM_PROCESSOR mips64)
 set(EXIT13_TRIPLET mips64-linux-gnuabi64)
 set(EXIT13_QEMU qemu-mips64)

@@ -1,4 +1,6 @@
-# MIPS64 release 2, little-endian, n64 ABI.
+set(EXIT13_DESCRIPTION "MIPS64 release 2, little-endian, n64")
+set(EXIT13_BOARD malta64el)
+set(EXIT13_OCI_PLATFORM linux/mips64le)
 set(CMAKE_SYSTEM_PROCESSOR mips64)
 set(EXIT13_TRIPLET mips64el-linux-gnuabi64)
 set(EXIT13_QEMU qemu-mips64el)

@@ -1,4 +1,6 @@
-# MIPS32 release 2, little-endian, o32 ABI.
+set(EXIT13_DESCRIPTION "MIPS32 release 2, little-endian, o32")
+set(EXIT13_BOARD malta64el)
+set(EXIT13_OCI_PLATFORM linux/mipsle)
 set(CMAKE_SYSTEM_PROCESSOR mips)
 set(EXIT13_TRIPLET mipsel-linux-gnu)
 set(EXIT13_QEMU qemu-mipsel)

@@ -1,5 +1,11 @@
 # MIPS64 release 2, big-endian, n32 ABI: 64-bit registers, 32-bit pointers.
 # Debian's cross compiler is the n64 one, with its n32 libraries.
+set(EXIT13_DESCRIPTION "MIPS64 release 2, big-endian, n32")
+set(EXIT13_BOARD malta64)
+# lintian's table of each architecture's file(1) signature has no row for
+# this one, and calls its executables foreign; the suite checks the ELF
+# header itself.
+set(EXIT13_LINTIAN_OVERRIDES "binary-from-other-architecture [usr/bin/exit13]")
 set(CMAKE_SYSTEM_PROCESSOR mips64)
 set(EXIT13_TRIPLET mips64-linux-gnuabi64)
 set(EXIT13_ABI_FLAGS -mabi=n32)

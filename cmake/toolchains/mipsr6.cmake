@@ -1,5 +1,11 @@
 # MIPS32 release 6, big-endian, o32 ABI, IEEE 754-2008 NaNs. (<elf.h> has no name for
 # release 6: 0x90000000 is EF_MIPS_ARCH_32R6, 0xa0000000 EF_MIPS_ARCH_64R6.)
+set(EXIT13_DESCRIPTION "MIPS32 release 6, big-endian, o32, 2008 NaNs")
+set(EXIT13_BOARD malta64r6)
+# lintian's table of each architecture's file(1) signature has no row for
+# this one, and calls its executables foreign; the suite checks the ELF
+# header itself.
+set(EXIT13_LINTIAN_OVERRIDES "binary-from-other-architecture [usr/bin/exit13]")
 set(CMAKE_SYSTEM_PROCESSOR mips)
 set(EXIT13_TRIPLET mipsisa32r6-linux-gnu)
 set(EXIT13_QEMU qemu-mips)

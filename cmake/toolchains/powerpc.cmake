@@ -1,5 +1,7 @@
 # 32-bit PowerPC, big-endian. musl's long double there is 64 bits wide,
 # where the compiler's default is 128.
+set(EXIT13_DESCRIPTION "32-bit PowerPC, big-endian")
+set(EXIT13_BOARD ppc64-pseries)
 set(CMAKE_SYSTEM_PROCESSOR powerpc)
 set(EXIT13_TRIPLET powerpc-linux-gnu)
 set(EXIT13_QEMU qemu-ppc)

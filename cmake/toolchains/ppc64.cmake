@@ -8,6 +8,9 @@
 # header's flags. What is built with the toolchain's defaults, against its
 # glibc, stays ELFv1. musl's long double there is 64 bits wide, where the
 # compiler's default is 128.
+set(EXIT13_DESCRIPTION "64-bit POWER, big-endian, ELFv2")
+set(EXIT13_BOARD ppc64-pseries)
+set(EXIT13_OCI_PLATFORM linux/ppc64)
 set(CMAKE_SYSTEM_PROCESSOR ppc64)
 set(EXIT13_TRIPLET powerpc64-linux-gnu)
 set(EXIT13_QEMU qemu-ppc64)

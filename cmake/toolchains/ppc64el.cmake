@@ -1,5 +1,8 @@
 # 64-bit POWER, little-endian, ELFv2 ABI. musl's long double there is
 # 64 bits wide, where the compiler's default is 128.
+set(EXIT13_DESCRIPTION "64-bit POWER, little-endian, ELFv2")
+set(EXIT13_BOARD ppc64el-pseries)
+set(EXIT13_OCI_PLATFORM linux/ppc64le)
 set(CMAKE_SYSTEM_PROCESSOR ppc64le)
 set(EXIT13_TRIPLET powerpc64le-linux-gnu)
 set(EXIT13_QEMU qemu-ppc64le)

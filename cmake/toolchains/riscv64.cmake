@@ -1,4 +1,6 @@
-# 64-bit RISC-V, lp64d ABI.
+set(EXIT13_DESCRIPTION "64-bit RISC-V, lp64d")
+set(EXIT13_BOARD riscv64-virt)
+set(EXIT13_OCI_PLATFORM linux/riscv64)
 set(CMAKE_SYSTEM_PROCESSOR riscv64)
 set(EXIT13_TRIPLET riscv64-linux-gnu)
 set(EXIT13_QEMU qemu-riscv64)

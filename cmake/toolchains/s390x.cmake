@@ -1,4 +1,6 @@
-# 64-bit IBM Z, big-endian.
+set(EXIT13_DESCRIPTION "64-bit IBM Z, big-endian")
+set(EXIT13_BOARD s390x-ccw)
+set(EXIT13_OCI_PLATFORM linux/s390x)
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(EXIT13_TRIPLET s390x-linux-gnu)
 set(EXIT13_QEMU qemu-s390x)

@@ -7,6 +7,8 @@
 # LoopKeepsItsLoad fails without it. The toolchain's static glibc has the
 # loop prebuilt, in _dl_aux_init, and never reaches main: the benchmark
 # shows its contenders as not ending.
+set(EXIT13_DESCRIPTION "SuperH SH-4, little-endian")
+set(EXIT13_BOARD sh4-r2d)
 set(CMAKE_SYSTEM_PROCESSOR sh4)
 set(EXIT13_TRIPLET sh4-linux-gnu)
 set(EXIT13_GCC_PLUGINS cmake/sh4-no-treg-combine.cc)

@@ -1,6 +1,8 @@
 # SPARC V9, 64-bit, big-endian, on uClibc-ng, since musl has no port to it.
 # uClibc-ng's quad-float code there uses VIS (fzero), which every
 # UltraSPARC has, and which the assembler takes only for V9a.
+set(EXIT13_DESCRIPTION "64-bit SPARC V9, big-endian")
+set(EXIT13_BOARD sparc64-sun4u)
 set(CMAKE_SYSTEM_PROCESSOR sparc64)
 set(EXIT13_TRIPLET sparc64-linux-gnu)
 set(EXIT13_LIBC uclibc-ng)

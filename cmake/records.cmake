@@ -1,0 +1,69 @@
+# The records that everything else is made from. A platform is its toolchain
+# file, cmake/toolchains/<platform>.cmake, named after its Debian
+# architecture (the host's record is cmake/host.cmake); a board is its
+# folder, machine/<board>/, whose board.cmake holds its facts. Read here
+# without looking for any tool, by cmake/generate.cmake (the presets and the
+# lists of platforms), cmake/facts.cmake (what scripts ask) and the build.
+#
+#   exit13_platforms(OUT)            the platforms: host, then the toolchain files' names
+#   exit13_platform(NAME)            its facts, as NAME.<fact> (EXIT13_BOARD, ...)
+#   exit13_board(NAME)               its facts, as board.NAME.<fact> (BOARD_QEMU, ...)
+# Either sets exit13_error (else empty) when the record is wrong.
+
+set(EXIT13_RECORDS_DIR ${CMAKE_CURRENT_LIST_DIR}/..)
+# What a platform's record may say; cmake/toolchains/linux-cross.cmake says
+# what each means.
+set(EXIT13_PLATFORM_FACTS CMAKE_SYSTEM_PROCESSOR EXIT13_DESCRIPTION EXIT13_BOARD EXIT13_TRIPLET
+	EXIT13_QEMU EXIT13_DEBIAN_ARCH EXIT13_OCI_PLATFORM EXIT13_LINTIAN_OVERRIDES EXIT13_PACKAGES
+	EXIT13_LIBC EXIT13_UCLIBC_ARCH EXIT13_LIBC_CFLAGS EXIT13_LIBC_BUILD_CFLAGS EXIT13_GCC_PLUGINS
+	EXIT13_ABI_FLAGS EXIT13_MUSL_NO_LIBGCC EXIT13_GUEST_SUITE_FLAGS EXIT13_GUEST_CXX_FAULT)
+# What a board's must say, and may.
+set(EXIT13_BOARD_FACTS BOARD_DESCRIPTION BOARD_ARCH BOARD_COMPILER BOARD_IMAGE BOARD_QEMU
+	BOARD_PACKAGES BOARD_CONSOLE BOARD_CHANNEL BOARD_END)
+
+function(exit13_platforms out)
+	file(GLOB files RELATIVE ${EXIT13_RECORDS_DIR}/cmake/toolchains ${EXIT13_RECORDS_DIR}/cmake/toolchains/*.cmake)
+	list(REMOVE_ITEM files linux-cross.cmake)
+	list(SORT files)
+	list(TRANSFORM files REPLACE "\\.cmake$" "")
+	set(${out} host ${files} PARENT_SCOPE)
+endfunction()
+
+function(exit13_platform name)
+	set(EXIT13_FACTS_ONLY ON)
+	set(exit13_error "" PARENT_SCOPE)
+	if(name STREQUAL "host")
+		include(${EXIT13_RECORDS_DIR}/cmake/host.cmake)
+	elseif(EXISTS ${EXIT13_RECORDS_DIR}/cmake/toolchains/${name}.cmake AND NOT name STREQUAL "linux-cross")
+		include(${EXIT13_RECORDS_DIR}/cmake/toolchains/${name}.cmake)
+		set(file cmake/toolchains/${name}.cmake)
+		if(NOT EXIT13_DESCRIPTION OR NOT EXIT13_TRIPLET OR NOT EXIT13_QEMU OR NOT EXIT13_BOARD)
+			set(exit13_error "${file} sets no EXIT13_DESCRIPTION, EXIT13_TRIPLET, EXIT13_QEMU or EXIT13_BOARD" PARENT_SCOPE)
+		elseif(NOT EXIT13_DEBIAN_ARCH STREQUAL name)
+			set(exit13_error "${file} is not named after its Debian architecture, ${EXIT13_DEBIAN_ARCH}" PARENT_SCOPE)
+		endif()
+	else()
+		set(exit13_error "no platform ${name}: there is no cmake/toolchains/${name}.cmake" PARENT_SCOPE)
+	endif()
+	foreach(fact IN LISTS EXIT13_PLATFORM_FACTS)
+		set(${name}.${fact} "${${fact}}" PARENT_SCOPE)
+	endforeach()
+endfunction()
+
+function(exit13_board name)
+	set(dir ${EXIT13_RECORDS_DIR}/machine/${name})
+	set(exit13_error "" PARENT_SCOPE)
+	foreach(f board.cmake kernel.config qemu)
+		if(NOT EXISTS ${dir}/${f})
+			set(exit13_error "no board ${name}: machine/${name}/${f} is missing" PARENT_SCOPE)
+			return()
+		endif()
+	endforeach()
+	include(${dir}/board.cmake)
+	foreach(fact IN LISTS EXIT13_BOARD_FACTS)
+		if(NOT DEFINED ${fact} OR "${${fact}}" STREQUAL "")
+			set(exit13_error "machine/${name}/board.cmake sets no ${fact}" PARENT_SCOPE)
+		endif()
+		set(board.${name}.${fact} "${${fact}}" PARENT_SCOPE)
+	endforeach()
+endfunction()
