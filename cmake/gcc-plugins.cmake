@@ -1,6 +1,6 @@
 # Plugins for the target's gcc that a toolchain file names (EXIT13_GCC_PLUGINS:
 # their C++ sources, paths from the top of this repository), each built with
-# the build machine's c++ against that compiler's plugin headers, as
+# the host's c++ against that compiler's plugin headers, as
 # Defines the target gcc-plugins, which builds them, EXIT13_GCC_PLUGIN_FILES,
 # the files it builds (machine/kernel builds a kernel with them too), and
 # EXIT13_GCC_PLUGIN_FLAGS, the options that load them (-fplugin=FILE). A plugin's file is named after a hash of its
@@ -12,7 +12,7 @@ set(plugins)
 if(EXIT13_GCC_PLUGINS)
 	find_program(EXIT13_HOST_CXX c++)
 	if(NOT EXIT13_HOST_CXX)
-		message(FATAL_ERROR "Building the compiler's plugins needs the build machine's c++. "
+		message(FATAL_ERROR "Building the compiler's plugins needs the host's c++. "
 			"Install it with: apt-get install g++")
 	endif()
 	execute_process(COMMAND ${CMAKE_C_COMPILER} -print-file-name=plugin

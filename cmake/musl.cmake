@@ -38,7 +38,7 @@ if(NOT EXISTS ${dsc})
 endif()
 if(NOT EXISTS ${dsc} AND (NOT rc EQUAL 0 OR NOT sources MATCHES "\nVersion: ${EXIT13_MUSL_VERSION}\n"))
 	message(FATAL_ERROR "apt cannot find Debian's source package musl ${EXIT13_MUSL_VERSION}: "
-		"this machine has no deb-src entry for it. Run tools/setup as root, which adds one "
+		"this host has no deb-src entry for it. Run tools/setup as root, which adds one "
 		"(the same URIs and suites as the machine's deb entries) and runs apt-get update.")
 endif()
 find_program(EXIT13_MAKE make)

@@ -87,7 +87,7 @@ Elf parse(const std::string &path)
 }
 
 // What the platform's preset says the executable must be; a preset that says
-// nothing means the build machine itself, as this suite is built for it.
+// nothing means the host itself, as this suite is built for it.
 Elf expected()
 {
 #ifdef EXIT13_ELF_MACHINE

@@ -7,8 +7,8 @@
 #   CMAKE_SYSTEM_PROCESSOR
 #   EXIT13_TRIPLET       the GNU triplet of Debian's cross compiler
 #   EXIT13_QEMU          the user-mode emulator that runs its code
-#   EXIT13_DEBIAN_ARCH   its Debian architecture, which is the file's name:
-#                        its package's, and its release's names
+#   EXIT13_DEBIAN_ARCH   its Debian architecture, and the file's name but for
+#                        a variant of one: its package's architecture
 #   EXIT13_BOARD         the board of its machine, a folder of machine/
 #   EXIT13_ELF_CLASS, EXIT13_ELF_DATA, EXIT13_ELF_MACHINE
 #                        what its executable's ELF header must say (names
