@@ -5,24 +5,17 @@
 # statically.
 
 include(${CMAKE_CURRENT_LIST_DIR}/musl-version.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/cache.cmake)
 string(REGEX REPLACE "-[^-]*$" "" upstream ${EXIT13_MUSL_VERSION})
 
-# The source package is fetched once, into a cache outside the tree
-# ($EXIT13_CACHE, else $XDG_CACHE_HOME/exit13, else ~/.cache/exit13), which
-# every tree and every rebuild then unpacks, with no network. apt-get checks
-# what it fetches against the archive's signed index, dpkg-source each file
-# against the .dsc whenever it unpacks, and a Debian version never changes
-# its contents: the version is the whole key.
-if(DEFINED ENV{EXIT13_CACHE})
-	set(cache $ENV{EXIT13_CACHE})
-elseif(DEFINED ENV{XDG_CACHE_HOME})
-	set(cache $ENV{XDG_CACHE_HOME}/exit13)
-else()
-	set(cache $ENV{HOME}/.cache/exit13)
-endif()
-set(EXIT13_MUSL_SOURCE ${cache}/musl/${EXIT13_MUSL_VERSION})
+# The source package is fetched once, into the cache outside the tree (see
+# cmake/cache.cmake), which every tree and every rebuild then unpacks, with
+# no network. apt-get checks what it fetches against the archive's signed
+# index, dpkg-source each file against the .dsc whenever it unpacks, and a
+# Debian version never changes its contents: the version is the whole key.
+set(EXIT13_MUSL_SOURCE ${EXIT13_CACHE_DIR}/musl/${EXIT13_MUSL_VERSION})
 # musl's configure, Makefile and specs file all take paths unquoted.
-foreach(path "${PROJECT_BINARY_DIR}" "${cache}")
+foreach(path "${PROJECT_BINARY_DIR}" "${EXIT13_CACHE_DIR}")
 	if(path MATCHES "[ \t\n]")
 		message(FATAL_ERROR "musl cannot be built in a path with white space in it: ${path}. "
 			"Build in a folder whose path has none (cmake -B FOLDER, or a clone elsewhere), "
