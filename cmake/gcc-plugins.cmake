@@ -5,7 +5,8 @@
 # the files it builds (machine/kernel builds a kernel with them too), and
 # EXIT13_GCC_PLUGIN_FLAGS, the options that load them (-fplugin=FILE). A plugin's file is named after a hash of its
 # source, so that a change to the source changes every command line that
-# loads it, and what it compiled is compiled again.
+# loads it, and what it compiled is compiled again. cmake/libc.cmake
+# includes it: the C library and everything built against it load them.
 
 set(EXIT13_GCC_PLUGIN_FLAGS)
 set(plugins)

@@ -2,33 +2,23 @@
 # for this tree's target from Debian's source package: one version and one
 # set of flags everywhere. Defines the target `musl`, which builds it, and
 # `libc`, which a program links with to be compiled and linked against it,
-# statically.
+# statically. What it shares with uClibc-ng's build (the cross tools, the
+# flags that a toolchain file asks for, the compiler's plugins, the target
+# `libc`) is in cmake/libc.cmake.
 
 include(${CMAKE_CURRENT_LIST_DIR}/musl-version.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/cache.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/libc.cmake)
 string(REGEX REPLACE "-[^-]*$" "" upstream ${EXIT13_MUSL_VERSION})
 
-# The source package is fetched once, into a cache outside the tree
-# ($EXIT13_CACHE, else $XDG_CACHE_HOME/exit13, else ~/.cache/exit13), which
-# every tree and every rebuild then unpacks, with no network. apt-get checks
-# what it fetches against the archive's signed index, dpkg-source each file
-# against the .dsc whenever it unpacks, and a Debian version never changes
-# its contents: the version is the whole key.
-if(DEFINED ENV{EXIT13_CACHE})
-	set(cache $ENV{EXIT13_CACHE})
-elseif(DEFINED ENV{XDG_CACHE_HOME})
-	set(cache $ENV{XDG_CACHE_HOME}/exit13)
-else()
-	set(cache $ENV{HOME}/.cache/exit13)
-endif()
-set(EXIT13_MUSL_SOURCE ${cache}/musl/${EXIT13_MUSL_VERSION})
+# The source package is fetched once, into the cache outside the tree (see
+# cmake/cache.cmake), which every tree and every rebuild then unpacks, with
+# no network. apt-get checks what it fetches against the archive's signed
+# index, dpkg-source each file against the .dsc whenever it unpacks, and a
+# Debian version never changes its contents: the version is the whole key.
+set(EXIT13_MUSL_SOURCE ${EXIT13_CACHE_DIR}/musl/${EXIT13_MUSL_VERSION})
 # musl's configure, Makefile and specs file all take paths unquoted.
-foreach(path "${PROJECT_BINARY_DIR}" "${cache}")
-	if(path MATCHES "[ \t\n]")
-		message(FATAL_ERROR "musl cannot be built in a path with white space in it: ${path}. "
-			"Build in a folder whose path has none (cmake -B FOLDER, or a clone elsewhere), "
-			"with a cache whose path has none (EXIT13_CACHE)")
-	endif()
-endforeach()
+exit13_libc_paths(musl PATHS "${EXIT13_CACHE_DIR}")
 set(dsc ${EXIT13_MUSL_SOURCE}/musl_${EXIT13_MUSL_VERSION}.dsc)
 
 set(sources)
@@ -41,32 +31,12 @@ if(NOT EXISTS ${dsc} AND (NOT rc EQUAL 0 OR NOT sources MATCHES "\nVersion: ${EX
 		"this host has no deb-src entry for it. Run tools/setup as root, which adds one "
 		"(the same URIs and suites as the machine's deb entries) and runs apt-get update.")
 endif()
-find_program(EXIT13_MAKE make)
-find_program(EXIT13_DPKG_SOURCE dpkg-source)
-if(NOT EXIT13_MAKE OR NOT EXIT13_DPKG_SOURCE)
-	message(FATAL_ERROR "Building musl needs make and dpkg-source. Install them with: apt-get install make dpkg-dev")
-endif()
+exit13_libc_programs(musl dpkg-source dpkg-dev)
 
-# A cross toolchain file names its triplet, through which musl's build finds
-# ar and ranlib, its ABI's flags, with which musl is compiled too, and may
-# ask for flags that musl's ABI there needs (EXIT13_LIBC_CFLAGS) and for
-# plugins that its compiler needs (EXIT13_GCC_PLUGINS, see gcc-plugins.cmake),
-# which everything built against it gets too, and for flags for musl's own
-# build alone (EXIT13_LIBC_BUILD_CFLAGS).
-set(cross)
-if(EXIT13_TRIPLET)
-	set(cross ${EXIT13_TRIPLET}-)
-endif()
-include(ProcessorCount)
-ProcessorCount(jobs)
-if(jobs EQUAL 0)
-	set(jobs 1)
-endif()
-
-include(${CMAKE_CURRENT_LIST_DIR}/gcc-plugins.cmake)
-set(flags ${EXIT13_LIBC_CFLAGS} ${EXIT13_GCC_PLUGIN_FLAGS})
-# One word of configure's command line: a list of flags, space-separated.
-string(JOIN " " musl_cflags ${flags} ${EXIT13_LIBC_BUILD_CFLAGS})
+# musl is compiled with the flags of the toolchain file's ABI, as
+# everything is, and with those that cmake/libc.cmake gathers. One word of
+# configure's command line: a list of flags, space-separated.
+string(JOIN " " musl_cflags ${EXIT13_LIBC_FLAGS} ${EXIT13_LIBC_BUILD_CFLAGS})
 
 set(dir ${PROJECT_BINARY_DIR}/musl)
 set(EXIT13_MUSL_SPECS ${dir}/prefix/lib/musl-gcc.specs)
@@ -87,24 +57,15 @@ ExternalProject_Add(musl
 	# afresh.
 	CONFIGURE_COMMAND ${CMAKE_COMMAND} -E rm -rf <BINARY_DIR>/obj <BINARY_DIR>/lib
 	COMMAND <SOURCE_DIR>/configure --prefix=<INSTALL_DIR> --disable-shared
-		CC=${CMAKE_C_COMPILER} CROSS_COMPILE=${cross} "CFLAGS=-ffile-prefix-map=<SOURCE_DIR>=musl ${CMAKE_C_FLAGS} ${musl_cflags}"
-	BUILD_COMMAND ${EXIT13_MAKE} -j${jobs}
+		CC=${CMAKE_C_COMPILER} CROSS_COMPILE=${EXIT13_CROSS} "CFLAGS=-ffile-prefix-map=<SOURCE_DIR>=musl ${CMAKE_C_FLAGS} ${musl_cflags}"
+	BUILD_COMMAND ${EXIT13_MAKE} -j${EXIT13_JOBS}
 	INSTALL_COMMAND ${EXIT13_MAKE} install
 	BUILD_BYPRODUCTS ${dir}/prefix/lib/libc.a ${EXIT13_MUSL_SPECS}
 	DEPENDS gcc-plugins
-	LOG_DOWNLOAD ON LOG_CONFIGURE ON LOG_BUILD ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
+	${EXIT13_LIBC_LOG})
 
-# The specs file is given once to the compile and once to the link: gcc
-# refuses it twice. Never an executable stack, whatever an object file asks
-# for. No RELRO: only musl's dynamic linker applies it, so in a static
-# program it would protect nothing, and on MIPS it costs a 64 KiB page of
-# padding.
-add_library(libc INTERFACE)
-add_dependencies(libc musl)
-# Named on the link line as well, a program is linked again when it changes.
-target_link_libraries(libc INTERFACE ${dir}/prefix/lib/libc.a)
-target_compile_options(libc INTERFACE -specs=${EXIT13_MUSL_SPECS} ${flags})
-target_link_options(libc INTERFACE -specs=${EXIT13_MUSL_SPECS} -static -Wl,-z,noexecstack -Wl,-z,norelro)
+exit13_libc(TARGET musl ARCHIVE ${dir}/prefix/lib/libc.a SPECS ${EXIT13_MUSL_SPECS}
+	COMPILE ${EXIT13_LIBC_FLAGS})
 
 # Where the compiler's own runtime is of another ABI than musl's build
 # (EXIT13_MUSL_NO_LIBGCC: ppc64, ELFv1 beside musl's ELFv2), a second specs

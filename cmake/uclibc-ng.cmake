@@ -6,12 +6,12 @@
 # `libc`, which a program links with to be compiled and linked against it,
 # statically.
 #
-# A toolchain file names uClibc-ng's architecture (EXIT13_UCLIBC_ARCH), and
-# may ask for flags that its ABI there needs (EXIT13_LIBC_CFLAGS) and for
-# plugins that its compiler needs (EXIT13_GCC_PLUGINS), which everything
-# built against it gets too, and for flags for its own build alone
-# (EXIT13_LIBC_BUILD_CFLAGS).
+# A toolchain file names uClibc-ng's architecture (EXIT13_UCLIBC_ARCH); what
+# else it may ask for, the flags and the compiler's plugins, and what this
+# build shares with musl's (the cross tools, the target `libc`) is in
+# cmake/libc.cmake.
 
+include(${CMAKE_CURRENT_LIST_DIR}/libc.cmake)
 set(EXIT13_UCLIBC_VERSION 1.0.35)
 set(tarball /usr/src/uClibc-ng-${EXIT13_UCLIBC_VERSION}.tar.xz)
 if(NOT EXISTS ${tarball})
@@ -23,15 +23,10 @@ if(NOT EXIT13_UCLIBC_ARCH)
 	message(FATAL_ERROR "${CMAKE_TOOLCHAIN_FILE} names no EXIT13_UCLIBC_ARCH, uClibc-ng's name of its architecture")
 endif()
 set(dir ${PROJECT_BINARY_DIR}/uclibc-ng)
-if(dir MATCHES "[ \t\n\"]")
-	message(FATAL_ERROR "uClibc-ng cannot be built in a path with white space or quotes in it: ${dir}. "
-		"Build in a folder whose path has none (cmake -B FOLDER, or a clone elsewhere)")
-endif()
-find_program(EXIT13_MAKE make)
-find_program(EXIT13_PATCH patch)
-if(NOT EXIT13_MAKE OR NOT EXIT13_PATCH)
-	message(FATAL_ERROR "Building uClibc-ng needs make and patch. Install them with: apt-get install make patch")
-endif()
+# Its configuration gives paths as quoted strings, which its Makefiles take
+# unquoted.
+exit13_libc_paths(uClibc-ng QUOTES)
+exit13_libc_programs(uClibc-ng patch patch)
 
 # Its build takes the kernel's headers from a folder of their own: the one
 # in which the compiler finds <linux/version.h>.
@@ -45,20 +40,15 @@ set(kernel_headers ${CMAKE_MATCH_1})
 
 set(source ${dir}/source)
 set(prefix ${dir}/prefix)
-set(cross)
-if(EXIT13_TRIPLET)
-	set(cross ${EXIT13_TRIPLET}-)
-endif()
 # Everything is built not position-independent, the library (DOPIC is off)
 # and what is built against it, whatever the compiler's default: its
 # start-up is position-dependent code.
-include(${CMAKE_CURRENT_LIST_DIR}/gcc-plugins.cmake)
-set(flags -fno-pie ${EXIT13_LIBC_CFLAGS} ${EXIT13_GCC_PLUGIN_FLAGS})
+set(flags -fno-pie ${EXIT13_LIBC_FLAGS})
 string(JOIN " " cflags -ffile-prefix-map=${source}=uclibc-ng ${CMAKE_C_FLAGS}
 	${flags} ${EXIT13_LIBC_BUILD_CFLAGS})
 file(READ ${CMAKE_CURRENT_LIST_DIR}/uclibc-ng/config config)
 string(APPEND config "TARGET_${EXIT13_UCLIBC_ARCH}=y\n"
-	"CROSS_COMPILER_PREFIX=\"${cross}\"\n"
+	"CROSS_COMPILER_PREFIX=\"${EXIT13_CROSS}\"\n"
 	"KERNEL_HEADERS=\"${kernel_headers}\"\n"
 	"UCLIBC_EXTRA_CFLAGS=\"${cflags}\"\n")
 file(CONFIGURE OUTPUT ${dir}/config CONTENT "${config}" @ONLY)
@@ -69,11 +59,6 @@ foreach(patch IN LISTS patches)
 	list(APPEND apply COMMAND ${EXIT13_PATCH} -d <SOURCE_DIR> -p1 --forward --batch --quiet -i ${patch})
 endforeach()
 
-include(ProcessorCount)
-ProcessorCount(jobs)
-if(jobs EQUAL 0)
-	set(jobs 1)
-endif()
 include(ExternalProject)
 ExternalProject_Add(uclibc-ng
 	PREFIX ${dir}
@@ -91,7 +76,7 @@ ExternalProject_Add(uclibc-ng
 	COMMAND ${EXIT13_MAKE} -s olddefconfig
 	COMMAND ${CMAKE_COMMAND} -DGIVEN=${dir}/config -DMADE=<SOURCE_DIR>/.config
 		-P ${CMAKE_CURRENT_LIST_DIR}/uclibc-ng/check-config.cmake
-	BUILD_COMMAND ${EXIT13_MAKE} -j${jobs}
+	BUILD_COMMAND ${EXIT13_MAKE} -j${EXIT13_JOBS}
 	# Installed with the kernel's headers, which its own include.
 	INSTALL_COMMAND ${EXIT13_MAKE} install PREFIX=<INSTALL_DIR>
 	COMMAND ${CMAKE_COMMAND} -E copy_directory ${kernel_headers}/linux <INSTALL_DIR>/include/linux
@@ -99,7 +84,7 @@ ExternalProject_Add(uclibc-ng
 	COMMAND ${CMAKE_COMMAND} -E copy_directory ${kernel_headers}/asm-generic <INSTALL_DIR>/include/asm-generic
 	BUILD_BYPRODUCTS ${prefix}/lib/libc.a
 	DEPENDS gcc-plugins
-	LOG_DOWNLOAD ON LOG_CONFIGURE ON LOG_BUILD ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
+	${EXIT13_LIBC_LOG})
 # A change of the configuration or of a patch builds it again.
 ExternalProject_Add_StepDependencies(uclibc-ng download ${dir}/config ${patches} ${tarball})
 
@@ -134,14 +119,8 @@ crtend.o%s @prefix@/lib/crtn.o
 
 ]] @ONLY)
 
-# Never an executable stack; no RELRO, which in a static program protects
-# nothing and costs a page of padding.
-# Named on the link line as well, a program is linked again when it changes.
-add_library(libc INTERFACE)
-add_dependencies(libc uclibc-ng)
-target_link_libraries(libc INTERFACE ${prefix}/lib/libc.a)
-target_compile_options(libc INTERFACE -specs=${specs} ${flags})
-target_link_options(libc INTERFACE -specs=${specs} -no-pie -static -Wl,-z,noexecstack -Wl,-z,norelro)
+exit13_libc(TARGET uclibc-ng ARCHIVE ${prefix}/lib/libc.a SPECS ${specs}
+	COMPILE ${flags} LINK -no-pie)
 
 # What the tree's facts.json says of its C library.
 set(EXIT13_LIBC_VERSION ${EXIT13_UCLIBC_VERSION})
