@@ -9,6 +9,8 @@
 #   exit13_platform(NAME)            its facts, as NAME.<fact> (EXIT13_BOARD, ...)
 #   exit13_board(NAME)               its facts, as board.NAME.<fact> (BOARD_QEMU, ...)
 # Either sets exit13_error (else empty) when the record is wrong.
+#   exit13_use(platform|board NAME)  the same, but its facts under their own
+#                                    names, and a wrong record stops CMake
 
 set(EXIT13_RECORDS_DIR ${CMAKE_CURRENT_LIST_DIR}/..)
 # What a platform's record may say; cmake/toolchains/linux-cross.cmake says
@@ -66,4 +68,23 @@ function(exit13_board name)
 		endif()
 		set(board.${name}.${fact} "${${fact}}" PARENT_SCOPE)
 	endforeach()
+	if(NOT BOARD_END MATCHES "^(reboot|poweroff)$" OR NOT BOARD_CHANNEL MATCHES "^/dev/")
+		set(exit13_error "machine/${name}/board.cmake: BOARD_END is reboot or poweroff, BOARD_CHANNEL a device in /dev" PARENT_SCOPE)
+	endif()
 endfunction()
+
+macro(exit13_use kind name)
+	cmake_language(CALL exit13_${kind} ${name})
+	if(exit13_error)
+		message(FATAL_ERROR "${exit13_error}")
+	endif()
+	if("${kind}" STREQUAL "board")
+		foreach(exit13_fact IN LISTS EXIT13_BOARD_FACTS)
+			set(${exit13_fact} "${board.${name}.${exit13_fact}}")
+		endforeach()
+	else()
+		foreach(exit13_fact IN LISTS EXIT13_PLATFORM_FACTS)
+			set(${exit13_fact} "${${name}.${exit13_fact}}")
+		endforeach()
+	endif()
+endmacro()

@@ -10,5 +10,5 @@ set(BOARD_PACKAGES qemu-system-x86)
 # Its console, the channel to the runner (never the console) and how the
 # guest ends (reboot, or poweroff where a restart does not end qemu).
 set(BOARD_CONSOLE ttyS0)
-set(BOARD_CHANNEL None)
-set(BOARD_END None)
+set(BOARD_CHANNEL /dev/ttyS1)
+set(BOARD_END reboot)
