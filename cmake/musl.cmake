@@ -86,6 +86,11 @@ if(EXIT13_MUSL_NO_LIBGCC)
 	target_link_options(libc INTERFACE -specs=${specs} -Wl,--defsym=__dso_handle=0)
 endif()
 
-# What the tree's facts.json says of its C library.
-set(EXIT13_LIBC_VERSION ${EXIT13_MUSL_VERSION})
+# What the tree's facts.json says of its C library: its licence is what the
+# copyright file of Debian's source says of its files.
+set(EXIT13_LIBC_NAME musl)
+set(EXIT13_LIBC_VERSION ${upstream})
+set(EXIT13_LIBC_SOURCE musl)
+set(EXIT13_LIBC_SOURCE_VERSION ${EXIT13_MUSL_VERSION})
+set(EXIT13_LIBC_LICENCE)
 set(EXIT13_LIBC_COPYRIGHT ${dir}/download/musl-${upstream}/debian/copyright)

@@ -122,6 +122,19 @@ crtend.o%s @prefix@/lib/crtn.o
 exit13_libc(TARGET uclibc-ng ARCHIVE ${prefix}/lib/libc.a SPECS ${specs}
 	COMPILE ${flags} LINK -no-pie)
 
-# What the tree's facts.json says of its C library.
+# What the tree's facts.json says of its C library: the Debian source
+# package of uclibc-source, and the licence of what is linked into a
+# program (the package's copyright file: the LGPL, "version 2 of the
+# License, or (at your option) any later version", whose text in the
+# release, COPYING.LIB, is version 2.1).
+execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}" uclibc-source
+	OUTPUT_VARIABLE package RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT package MATCHES "^([a-z0-9.+-]+) ([^ ]+)$")
+	message(FATAL_ERROR "dpkg does not know uclibc-source. Install it with: apt-get install uclibc-source")
+endif()
+set(EXIT13_LIBC_NAME uClibc-ng)
 set(EXIT13_LIBC_VERSION ${EXIT13_UCLIBC_VERSION})
-set(EXIT13_LIBC_COPYRIGHT ${source}/COPYING.LIB)
+set(EXIT13_LIBC_SOURCE ${CMAKE_MATCH_1})
+set(EXIT13_LIBC_SOURCE_VERSION ${CMAKE_MATCH_2})
+set(EXIT13_LIBC_LICENCE LGPL-2.1-or-later)
+set(EXIT13_LIBC_COPYRIGHT /usr/share/doc/uclibc-source/copyright)
