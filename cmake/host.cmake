@@ -5,5 +5,6 @@
 # whose other platforms' code it runs under their emulators.
 set(EXIT13_DESCRIPTION "The host, with its own compiler")
 set(EXIT13_DEBIAN_ARCH amd64)
+set(EXIT13_RPM_ARCH x86_64)
 set(EXIT13_QEMU qemu-x86_64)
 set(EXIT13_OCI_PLATFORM linux/amd64)

@@ -8,6 +8,8 @@ set(EXIT13_UCLIBC_ARCH hppa)
 set(EXIT13_PACKAGES uclibc-source)
 set(EXIT13_QEMU qemu-hppa)
 set(EXIT13_DEBIAN_ARCH hppa)
+# No EXIT13_RPM_ARCH: rpm's rpmrc names PA-RISC only as architectures that
+# others are compatible with, and has no platform for it.
 set(EXIT13_ELF_CLASS ELFCLASS32)
 set(EXIT13_ELF_DATA ELFDATA2MSB)
 set(EXIT13_ELF_MACHINE EM_PARISC)

@@ -17,6 +17,9 @@
 # then includes this file. Where they apply, it also sets
 #   EXIT13_OCI_PLATFORM  its name in OCI, linux/ARCH[/VARIANT]: it is in the
 #                        container image
+#   EXIT13_RPM_ARCH      its architecture's name in rpm (one of arch_canon's
+#                        in /usr/lib/rpm/rpmrc, with a platform in
+#                        /usr/lib/rpm/platform/): it has an rpm (tools/release-rpms)
 #   EXIT13_LINTIAN_OVERRIDES  lintian tags its package overrides, "TAG [PATH]"
 #                        each, with the reason in a comment
 #   EXIT13_ABI_FLAGS     the compiler options that select its ABI, for

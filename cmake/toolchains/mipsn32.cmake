@@ -15,6 +15,7 @@ set(EXIT13_PACKAGES g++-multilib-mips64-linux-gnuabi64)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,-melf32btsmipn32)
 set(EXIT13_QEMU qemu-mipsn32)
 set(EXIT13_DEBIAN_ARCH mipsn32)
+# No EXIT13_RPM_ARCH: rpm has no name for an n32 architecture.
 set(EXIT13_ELF_CLASS ELFCLASS32)
 set(EXIT13_ELF_DATA ELFDATA2MSB)
 set(EXIT13_ELF_MACHINE EM_MIPS)

@@ -16,6 +16,7 @@ set(EXIT13_PACKAGES g++-multilib-mipsisa64r6el-linux-gnuabi64)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,-melf32ltsmipn32)
 set(EXIT13_QEMU qemu-mipsn32el)
 set(EXIT13_DEBIAN_ARCH mipsn32r6el)
+# No EXIT13_RPM_ARCH: rpm has no name for an n32 architecture.
 set(EXIT13_ELF_CLASS ELFCLASS32)
 set(EXIT13_ELF_DATA ELFDATA2LSB)
 set(EXIT13_ELF_MACHINE EM_MIPS)
