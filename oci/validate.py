@@ -1,6 +1,6 @@
 """Checks an OCI image layout of exit13.
 
-    python3 validate.py LAYOUT SCHEMAS TOP
+    python3 validate.py LAYOUT SCHEMAS TOP [SBOM-LAYOUT]
 
 Every document (oci-layout, index.json, each index, manifest and config)
 must validate against the image-spec's JSON schemas in SCHEMAS; every
@@ -11,7 +11,11 @@ hold /usr/bin/exit13 alone, root's, mode 0755, in root's folders of mode
 annotations, version, revision and created those of the source tree TOP
 (its changelog's version, its HEAD, SOURCE_DATE_EPOCH else the changelog's
 date, which must be each config's too), source EXIT13_SOURCE_URL's value
-or none. Prints a line a platform, and what is wrong on failure.
+or none. In SBOM-LAYOUT, the bills of materials as artefacts, each
+platform's manifest must have a referrers index, tagged sha256-HEX after its
+digest, that lists one artefact of type application/spdx+json whose subject
+is that manifest and whose one layer is a blob of that type. Prints a line
+a platform, and what is wrong on failure.
 """
 
 import gzip
@@ -39,6 +43,7 @@ CONFIG = "application/vnd.oci.image.config.v1+json"
 LAYER = "application/vnd.oci.image.layer.v1.tar+gzip"
 
 layout, schemas, top_dir = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
+sbom_layout = pathlib.Path(sys.argv[4]) if len(sys.argv) > 4 else None
 errors = []
 
 
@@ -99,7 +104,7 @@ class Missing(Exception):
     pass
 
 
-def blob(descriptor, what):
+def blob(descriptor, what, layout=layout):
     algorithm, digest = descriptor["digest"].split(":", 1)
     path = layout / "blobs" / algorithm / digest
     if not path.is_file():
@@ -125,6 +130,8 @@ def check_layer(data, what):
             errors.append(f"{what}: {name} is type {m.type}, owner {m.uid}:{m.gid}, mode {m.mode:o}")
 
 
+SPDX = "application/spdx+json"
+platforms = {}  # each platform's manifest's descriptor, by its name
 validate(json.loads((layout / "oci-layout").read_text()), "image-layout-schema.json", "oci-layout")
 top = json.loads((layout / "index.json").read_text())
 validate(top, "image-index-schema.json", "index.json")
@@ -171,7 +178,42 @@ for ref in top["manifests"]:
         check_layer(layer, f"{what} layer")
         if "sha256:" + hashlib.sha256(gzip.decompress(layer)).hexdigest() != config["rootfs"]["diff_ids"][0]:
             errors.append(f"{what}: the layer is not the config's diff_id")
+        platforms[what] = {k: entry[k] for k in ("mediaType", "digest", "size")}
         print(f"{name} {what}: {len(layer)} bytes of layer, annotated {manifest.get('annotations', {}).get('org.opencontainers.image.revision', 'with no revision')}")
+
+if sbom_layout:
+    validate(json.loads((sbom_layout / "oci-layout").read_text()), "image-layout-schema.json", "SBOMs' oci-layout")
+    tags = {}
+    for ref in json.loads((sbom_layout / "index.json").read_text())["manifests"]:
+        tags[ref.get("annotations", {}).get("org.opencontainers.image.ref.name")] = ref
+    for what, subject in platforms.items():
+        tag = subject["digest"].replace(":", "-")
+        if tag not in tags:
+            errors.append(f"{what}: no referrers index tagged {tag} among the SBOMs")
+            continue
+        try:
+            referrers = json.loads(blob(tags.pop(tag), f"{what} referrers", sbom_layout))
+            validate(referrers, "image-index-schema.json", f"{what} referrers")
+            artefacts = [m for m in referrers["manifests"] if m.get("artifactType") == SPDX]
+            if len(artefacts) != 1:
+                errors.append(f"{what}: {len(artefacts)} SBOMs among its referrers, not one")
+                continue
+            artefact = json.loads(blob(artefacts[0], f"{what} SBOM", sbom_layout))
+            validate(artefact, "image-manifest-schema.json", f"{what} SBOM")
+            layers = artefact.get("layers", [])
+            if (artefact.get("artifactType"), artefact.get("subject")) != (SPDX, subject):
+                errors.append(f"{what}: the SBOM's artifactType and subject are not {SPDX} and its manifest")
+            if blob(artefact["config"], f"{what} SBOM's config", sbom_layout) != b"{}":
+                errors.append(f"{what}: the SBOM's config is not the empty one")
+            if len(layers) != 1 or layers[0]["mediaType"] != SPDX:
+                errors.append(f"{what}: the SBOM is not one layer of {SPDX}")
+                continue
+            json.loads(blob(layers[0], f"{what} SBOM's layer", sbom_layout))
+            print(f"{what}: its SBOM, {layers[0]['annotations']['org.opencontainers.image.title']}, refers to it")
+        except Missing:
+            continue
+    for tag in tags:
+        errors.append(f"the SBOMs' {tag} is the referrers index of no platform's manifest")
 
 for e in errors:
     print("error:", e)
