@@ -1,22 +1,33 @@
 """Checks an OCI image layout of exit13.
 
-    python3 validate.py LAYOUT SCHEMAS
+    python3 validate.py LAYOUT SCHEMAS TOP [SBOM-LAYOUT]
 
 Every document (oci-layout, index.json, each index, manifest and config)
 must validate against the image-spec's JSON schemas in SCHEMAS; every
 descriptor's digest and size must match its blob; each platform's config
 must name the index's architecture and run /usr/bin/exit13; each layer must
 hold /usr/bin/exit13 alone, root's, mode 0755, in root's folders of mode
-0755. Prints a line a platform, and what is wrong on failure.
+0755. The index and every manifest must carry the org.opencontainers.image.*
+annotations, version, revision and created those of the source tree TOP
+(its changelog's version, its HEAD, SOURCE_DATE_EPOCH else the changelog's
+date, which must be each config's too), source EXIT13_SOURCE_URL's value
+or none. In SBOM-LAYOUT, the bills of materials as artefacts, each
+platform's manifest must have a referrers index, tagged sha256-HEX after its
+digest, that lists one artefact of type application/spdx+json whose subject
+is that manifest and whose one layer is a blob of that type. Prints a line
+a platform, and what is wrong on failure.
 """
 
 import gzip
 import hashlib
 import io
 import json
+import os
 import pathlib
+import subprocess
 import sys
 import tarfile
+import time
 
 import jsonschema
 
@@ -31,8 +42,41 @@ MANIFEST = "application/vnd.oci.image.manifest.v1+json"
 CONFIG = "application/vnd.oci.image.config.v1+json"
 LAYER = "application/vnd.oci.image.layer.v1.tar+gzip"
 
-layout, schemas = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+layout, schemas, top_dir = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
+sbom_layout = pathlib.Path(sys.argv[4]) if len(sys.argv) > 4 else None
 errors = []
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout.strip()
+
+
+changelog = str(top_dir / "packaging" / "changelog")
+epoch = os.environ.get("SOURCE_DATE_EPOCH") or run("dpkg-parsechangelog", "-l", changelog, "-S", "Timestamp")
+created = time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime(int(epoch)))
+# Each annotation's value, and whose it is.
+ANNOTATIONS = {
+    "version": (run("dpkg-parsechangelog", "-l", changelog, "-S", "Version"), "the changelog's"),
+    "revision": (run("git", "-C", str(top_dir), "rev-parse", "HEAD"), "HEAD's"),
+    "created": (created, "the image's time"),
+    "licenses": ("BSD-2-Clause", "exit13's"),
+    "title": ("exit13", "its name"),
+}
+if os.environ.get("EXIT13_SOURCE_URL"):
+    ANNOTATIONS["source"] = (os.environ["EXIT13_SOURCE_URL"], "EXIT13_SOURCE_URL's")
+
+
+def check_annotations(document, what):
+    annotations = document.get("annotations", {})
+    for key, (want, whose) in ANNOTATIONS.items():
+        got = annotations.get(f"org.opencontainers.image.{key}")
+        if got != want:
+            errors.append(f"{what}: org.opencontainers.image.{key} is {got}, not {want}, {whose}")
+    description = annotations.get("org.opencontainers.image.description", "")
+    if not description or "\n" in description:
+        errors.append(f"{what}: org.opencontainers.image.description is not one line: {description!r}")
+    if "source" not in ANNOTATIONS and "org.opencontainers.image.source" in annotations:
+        errors.append(f"{what}: org.opencontainers.image.source is given, but EXIT13_SOURCE_URL is not")
 
 
 def schema(name):
@@ -60,7 +104,7 @@ class Missing(Exception):
     pass
 
 
-def blob(descriptor, what):
+def blob(descriptor, what, layout=layout):
     algorithm, digest = descriptor["digest"].split(":", 1)
     path = layout / "blobs" / algorithm / digest
     if not path.is_file():
@@ -86,6 +130,8 @@ def check_layer(data, what):
             errors.append(f"{what}: {name} is type {m.type}, owner {m.uid}:{m.gid}, mode {m.mode:o}")
 
 
+SPDX = "application/spdx+json"
+platforms = {}  # each platform's manifest's descriptor, by its name
 validate(json.loads((layout / "oci-layout").read_text()), "image-layout-schema.json", "oci-layout")
 top = json.loads((layout / "index.json").read_text())
 validate(top, "image-index-schema.json", "index.json")
@@ -99,6 +145,7 @@ for ref in top["manifests"]:
     except Missing:
         continue
     validate(index, "image-index-schema.json", name)
+    check_annotations(index, f"{name} index")
     for entry in index["manifests"]:
         platform = entry.get("platform", {})
         what = "/".join(filter(None, [platform.get("os"), platform.get("architecture"), platform.get("variant")]))
@@ -112,6 +159,9 @@ for ref in top["manifests"]:
             continue
         validate(manifest, "image-manifest-schema.json", f"{what} manifest")
         validate(config, "config-schema.json", f"{what} config")
+        check_annotations(manifest, f"{what} manifest")
+        if config.get("created") != created:
+            errors.append(f"{what}: the config's created is {config.get('created')}, not {created}")
         if manifest["config"]["mediaType"] != CONFIG:
             errors.append(f"{what}: the config's media type is {manifest['config']['mediaType']}")
         if (config.get("os"), config.get("architecture")) != (platform.get("os"), platform.get("architecture")):
@@ -128,7 +178,42 @@ for ref in top["manifests"]:
         check_layer(layer, f"{what} layer")
         if "sha256:" + hashlib.sha256(gzip.decompress(layer)).hexdigest() != config["rootfs"]["diff_ids"][0]:
             errors.append(f"{what}: the layer is not the config's diff_id")
-        print(f"{name} {what}: {len(layer)} bytes of layer")
+        platforms[what] = {k: entry[k] for k in ("mediaType", "digest", "size")}
+        print(f"{name} {what}: {len(layer)} bytes of layer, annotated {manifest.get('annotations', {}).get('org.opencontainers.image.revision', 'with no revision')}")
+
+if sbom_layout:
+    validate(json.loads((sbom_layout / "oci-layout").read_text()), "image-layout-schema.json", "SBOMs' oci-layout")
+    tags = {}
+    for ref in json.loads((sbom_layout / "index.json").read_text())["manifests"]:
+        tags[ref.get("annotations", {}).get("org.opencontainers.image.ref.name")] = ref
+    for what, subject in platforms.items():
+        tag = subject["digest"].replace(":", "-")
+        if tag not in tags:
+            errors.append(f"{what}: no referrers index tagged {tag} among the SBOMs")
+            continue
+        try:
+            referrers = json.loads(blob(tags.pop(tag), f"{what} referrers", sbom_layout))
+            validate(referrers, "image-index-schema.json", f"{what} referrers")
+            artefacts = [m for m in referrers["manifests"] if m.get("artifactType") == SPDX]
+            if len(artefacts) != 1:
+                errors.append(f"{what}: {len(artefacts)} SBOMs among its referrers, not one")
+                continue
+            artefact = json.loads(blob(artefacts[0], f"{what} SBOM", sbom_layout))
+            validate(artefact, "image-manifest-schema.json", f"{what} SBOM")
+            layers = artefact.get("layers", [])
+            if (artefact.get("artifactType"), artefact.get("subject")) != (SPDX, subject):
+                errors.append(f"{what}: the SBOM's artifactType and subject are not {SPDX} and its manifest")
+            if blob(artefact["config"], f"{what} SBOM's config", sbom_layout) != b"{}":
+                errors.append(f"{what}: the SBOM's config is not the empty one")
+            if len(layers) != 1 or layers[0]["mediaType"] != SPDX:
+                errors.append(f"{what}: the SBOM is not one layer of {SPDX}")
+                continue
+            json.loads(blob(layers[0], f"{what} SBOM's layer", sbom_layout))
+            print(f"{what}: its SBOM, {layers[0]['annotations']['org.opencontainers.image.title']}, refers to it")
+        except Missing:
+            continue
+    for tag in tags:
+        errors.append(f"the SBOMs' {tag} is the referrers index of no platform's manifest")
 
 for e in errors:
     print("error:", e)
