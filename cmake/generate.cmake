@@ -1,8 +1,8 @@
 # Writes everything that lists the platforms or their boards, from their
 # records (cmake/records.cmake): CMakePresets.json, oci/platforms,
-# packaging/lintian-overrides and the table in docs/platforms.md. They are
-# checked in, so that a clone works without this; after adding or changing
-# a toolchain file or a board, run it again:
+# packaging/lintian-overrides and lintian-overrides-cross, and the table in
+# docs/platforms.md. They are checked in, so that a clone works without
+# this; after adding or changing a toolchain file or a board, run it again:
 #
 #   cmake -P cmake/generate.cmake
 #
@@ -164,10 +164,15 @@ foreach(name IN LISTS cross)
 		list(APPEND arches_${key} ${${name}.EXIT13_DEBIAN_ARCH})
 	endforeach()
 endforeach()
+set(static "# exit13 is static by design: its users start it where no shared library or
+# program interpreter can be counted on (empty roots, emulators, containers).")
+set(field "# Static-Built-Using names the C library linked into it (deb-control(5),
+# since dpkg 1.21.3); Debian 12's lintian does not know the field yet.")
 set(text "# Made by ${command}.
-# exit13 is static by design: its users start it where no shared library or
-# program interpreter can be counted on (empty roots, emulators, containers).
-exit13: statically-linked-binary [usr/bin/exit13]\n")
+${static}
+exit13: statically-linked-binary [usr/bin/exit13]
+${field}
+exit13: unknown-field Static-Built-Using\n")
 if(overrides)
 	string(APPEND text "# Of some platforms alone, each with its reason in its toolchain file.\n")
 endif()
@@ -176,6 +181,20 @@ foreach(key IN LISTS overrides)
 	string(APPEND text "exit13 [${arches}]: ${override_${key}}\n")
 endforeach()
 put(packaging/lintian-overrides "${text}")
+# The side-by-side packages' (tools/release-debs), each exit13-ARCH-cross:
+# one file for them all, which names no package. The per-platform
+# overrides are not theirs: lintian compares no executable's architecture
+# with that of a package of Architecture: all.
+put(packaging/lintian-overrides-cross "# Made by ${command}.
+${static}
+statically-linked-binary [usr/lib/exit13/*/exit13]
+# A package of Architecture: all that holds another architecture's
+# executable, at a path of that architecture's own, is what Debian's cross
+# packages are: it installs on any machine, for qemu-user to run it there.
+arch-independent-package-contains-binary-or-object [usr/lib/exit13/*/exit13]
+${field}
+unknown-field Static-Built-Using
+")
 
 # The table of platforms in docs/platforms.md, between its markers.
 set(begin "<!-- The table is made by ${command}: edit the toolchain files, not it. -->")
