@@ -3,6 +3,7 @@
 
 #include <string>
 #include <sys/resource.h>
+#include <sys/types.h> // uid_t, gid_t: no other header here need declare them
 #include <vector>
 
 // What one of the child's standard streams is connected to.

@@ -35,8 +35,12 @@
 #                        against the C library, and for its own build alone
 #   EXIT13_MUSL_NO_LIBGCC  see cmake/musl.cmake
 #   EXIT13_GUEST_SUITE_FLAGS  compile options for the suite built for its guest
-#   EXIT13_GUEST_CXX_FAULT  why no C++ program of the toolchain starts in its
-#                        machine's guest (see machine/CMakeLists.txt)
+#   EXIT13_GUEST_CXX_RUNTIME  ON where no C++ program linked against the
+#                        toolchain's own libraries starts in its machine's
+#                        guest: the guest's suite and timer are linked against
+#                        musl and a C++ run-time built for it from Debian's
+#                        gcc-12-source (see cmake/cxx-runtime.cmake), which
+#                        EXIT13_PACKAGES then names
 # and CMake's own CMAKE_EXE_LINKER_FLAGS_INIT where it needs it.
 
 set(CMAKE_SYSTEM_NAME Linux)

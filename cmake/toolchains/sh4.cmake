@@ -12,17 +12,19 @@ set(EXIT13_BOARD sh4-r2d)
 set(CMAKE_SYSTEM_PROCESSOR sh4)
 set(EXIT13_TRIPLET sh4-linux-gnu)
 set(EXIT13_GCC_PLUGINS cmake/sh4-no-treg-combine.cc)
-set(EXIT13_PACKAGES gcc-12-plugin-dev-sh4-linux-gnu)
+set(EXIT13_PACKAGES gcc-12-plugin-dev-sh4-linux-gnu gcc-12-source)
 set(EXIT13_QEMU qemu-sh4)
 set(EXIT13_DEBIAN_ARCH sh4)
 set(EXIT13_RPM_ARCH sh4)
 set(EXIT13_ELF_CLASS ELFCLASS32)
 set(EXIT13_ELF_DATA ELFDATA2LSB)
 set(EXIT13_ELF_MACHINE EM_SH)
-# The toolchain's own libraries hold the fault for every C++ program built
-# for the guest of its own machine: glibc's start-up waits forever on a
-# stale T bit (a `bf.s .` in __libc_start_main), and libstdc++'s
-# std::ios_base::Init drops its own test, so neither the suite nor the
-# benchmark's timer can run there.
-set(EXIT13_GUEST_CXX_FAULT "Debian's sh4 glibc and libstdc++ were built by the compiler that drops loads from loops: no C++ program linked against them starts")
+# The toolchain's own glibc and libstdc++ were built by that compiler, and
+# no C++ program linked against them starts in the guest of its machine
+# (glibc's start-up waits forever on a stale T bit, a `bf.s .` in
+# __libc_start_main; libstdc++'s std::ios_base::Init drops its own test).
+# The guest's suite and the benchmark's timer are linked against musl and a
+# C++ run-time built for it from Debian's gcc-12-source with the plugin
+# (cmake/cxx-runtime.cmake); the test CxxRunTimeWorks fails without it.
+set(EXIT13_GUEST_CXX_RUNTIME ON)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

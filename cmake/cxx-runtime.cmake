@@ -1,0 +1,94 @@
+# The C++ run-time for musl, for the platforms whose toolchain's own cannot
+# run their guest's C++ programs (a toolchain file's EXIT13_GUEST_CXX_RUNTIME:
+# sh4, whose glibc and libstdc++ Debian built with the compiler that drops
+# loads from loops). libstdc++, libatomic and the unwinder, built from
+# Debian's gcc-12-source for this tree's target, against musl and with the
+# compiler's plugins, as musl is (cmake/cxx-runtime/build says how), and
+# kept in the cache outside the tree (see cmake/cache.cmake) under a key of
+# everything that goes into them. Included after cmake/musl.cmake. Defines
+#   cxx-runtime  the target that builds it, or takes it from the cache;
+#   cxx          what a program links with, after `libc` (whose specs file
+#                comes first), to be compiled and linked against it;
+#   EXIT13_CXX_RUNTIME_ARGS  ExternalProject_Add's CMAKE_CACHE_ARGS with
+#                which a project of its own (the guest's suite and timer)
+#                builds its every C++ program against musl and it, and
+#   EXIT13_CXX_RUNTIME_DEPENDS  the targets that such a project depends on.
+
+if(EXIT13_LIBC)
+	message(FATAL_ERROR "${CMAKE_TOOLCHAIN_FILE}: EXIT13_GUEST_CXX_RUNTIME is built against musl, not ${EXIT13_LIBC}")
+endif()
+get_filename_component(platform "${CMAKE_TOOLCHAIN_FILE}" NAME_WE)
+set(setup "tools/setup ${platform}")
+# Debian's gcc-12-source ships GCC's source as one tarball: its version is
+# the package's.
+file(GLOB tarball /usr/src/gcc-12/gcc-12.*.tar.xz)
+execute_process(COMMAND dpkg-query -W -f=\${Version} gcc-12-source
+	OUTPUT_VARIABLE version ERROR_QUIET RESULT_VARIABLE rc)
+list(LENGTH tarball n)
+if(NOT n EQUAL 1 OR NOT rc EQUAL 0 OR version STREQUAL "")
+	message(FATAL_ERROR "GCC's source (/usr/src/gcc-12/gcc-12.*.tar.xz, from Debian's gcc-12-source), "
+		"of which ${platform}'s C++ run-time for musl is built, is missing. "
+		"Install it with: ${setup}, or apt-get install gcc-12-source")
+endif()
+# libstdc++'s configure takes paths unquoted.
+exit13_libc_paths(libstdc++ PATHS "${EXIT13_CACHE_DIR}")
+
+# GNU's name of the target with musl: sh4-linux-gnu's is sh4-linux-musl.
+string(REGEX REPLACE "-gnu[a-z0-9]*$" "-musl" host ${EXIT13_TRIPLET})
+set(dir ${PROJECT_BINARY_DIR}/cxx-runtime)
+set(prefix ${dir}/prefix)
+set(musl ${PROJECT_BINARY_DIR}/musl/prefix)
+string(JOIN " " flags ${CMAKE_C_FLAGS} ${EXIT13_LIBC_CFLAGS})
+set(libraries ${prefix}/lib/libstdc++.a ${prefix}/lib/libsupc++.a ${prefix}/lib/libatomic.a ${prefix}/lib/libgcc_eh.a)
+include(ExternalProject)
+ExternalProject_Add(cxx-runtime
+	PREFIX ${dir}
+	DOWNLOAD_COMMAND ""
+	CONFIGURE_COMMAND ""
+	# Always run: it only hashes its inputs when the tree has the run-time.
+	BUILD_COMMAND ${CMAKE_COMMAND} -E env "EXIT13_SETUP=${setup}"
+		${CMAKE_CURRENT_LIST_DIR}/cxx-runtime/build ${tarball} ${version} ${host} ${prefix}
+		${EXIT13_CACHE_DIR}/cxx-runtime ${EXIT13_CROSS} ${EXIT13_JOBS} ${musl} ${EXIT13_MUSL_SPECS}
+		"${flags}" ${EXIT13_GCC_PLUGIN_FILES}
+	BUILD_ALWAYS ON
+	INSTALL_COMMAND ""
+	BUILD_BYPRODUCTS ${libraries}
+	USES_TERMINAL_BUILD ON
+	DEPENDS musl gcc-plugins)
+
+# The compiler driver's view of it: the unwinder and libatomic beside
+# libgcc, and the table through which the unwinder finds the program's
+# frames (PT_GNU_EH_FRAME), which gcc leaves out of a static link: it
+# expects crtbeginT.o to register them, which musl's start-up does not use.
+set(specs ${dir}/cxx.specs)
+file(WRITE ${specs} "*libgcc:\nlibgcc.a%s ${prefix}/lib/libgcc_eh.a ${prefix}/lib/libatomic.a\n\n"
+	"*link:\n+ --eh-frame-hdr\n\n")
+# Its headers before musl's (musl's specs file leaves out the compiler's own
+# C++ headers), and its libraries before the toolchain's on the link line.
+# Each library is named as well, so that a program is linked again when it
+# changes.
+set(includes -isystem${prefix}/include/c++ -isystem${prefix}/include/c++/${host})
+set(link -specs=${specs} -L${prefix}/lib)
+add_library(cxx INTERFACE)
+add_dependencies(cxx cxx-runtime)
+target_compile_options(cxx INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${includes}>)
+target_link_options(cxx INTERFACE ${link})
+target_link_libraries(cxx INTERFACE ${libraries})
+
+# A project of its own gets the same from a file that each of its top-level
+# project() calls reads (CMAKE_PROJECT_INCLUDE), with libc's options too.
+get_target_property(libc_compile libc INTERFACE_COMPILE_OPTIONS)
+get_target_property(libc_link libc INTERFACE_LINK_OPTIONS)
+get_target_property(libc_libraries libc INTERFACE_LINK_LIBRARIES)
+set(include ${dir}/project.cmake)
+file(WRITE ${include} "# Written by cmake/cxx-runtime.cmake: every C++ program of this project
+# is built against musl and the C++ run-time built for it, statically.
+if(NOT PROJECT_IS_TOP_LEVEL)
+	return()
+endif()
+add_compile_options(${libc_compile} \"$<$<COMPILE_LANGUAGE:CXX>:${includes}>\")
+add_link_options(${libc_link} ${link})
+link_libraries(${libraries} ${libc_libraries})
+")
+set(EXIT13_CXX_RUNTIME_ARGS -DCMAKE_PROJECT_INCLUDE:FILEPATH=${include})
+set(EXIT13_CXX_RUNTIME_DEPENDS cxx-runtime musl gcc-plugins)
