@@ -13,7 +13,8 @@
 // is checked, and may take the launcher's deadline. Prints, a line each: the
 // name and the median wall-clock time of one launch in nanoseconds, or why
 // it has none: a contender that does not end within the deadline, or ends
-// otherwise than it must, is left out of the runs after it.
+// otherwise than it must, is left out of the runs after it. A contender
+// whose status is "-" is never started; its first argument says why.
 
 #include "launch.h"
 
@@ -69,7 +70,11 @@ int main(int argc, char **argv)
 			std::fprintf(stderr, "%s: not a contender: %s\n", argv[2], line.c_str());
 			return 2;
 		}
-		Contender c{f[0], std::stoi(f[1]), {f[2], {}}, {}, {}, {}};
+		Contender c{f[0], 0, {f[2], {}}, {}, {}, {}};
+		if (f[1] == "-")
+			c.failed = "not started: " + (f.size() > 3 ? f[3] : std::string("no reason given"));
+		else
+			c.status = std::stoi(f[1]);
 		c.condition.args.assign(f.begin() + 3, f.end());
 		c.condition.in = c.condition.out = c.condition.err = Stream::Null;
 		all.push_back(std::move(c));
