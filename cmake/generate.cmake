@@ -1,7 +1,7 @@
 # Writes everything that lists the platforms or their boards, from their
 # records (cmake/records.cmake): CMakePresets.json, oci/platforms,
-# packaging/lintian-overrides and lintian-overrides-cross, and the table in
-# docs/platforms.md. They are checked in, so that a clone works without
+# packaging/lintian-overrides and lintian-overrides-cross, the table in
+# docs/platforms.md and the list of system calls in exit13.1.in. They are checked in, so that a clone works without
 # this; after adding or changing a toolchain file or a board, run it again:
 #
 #   cmake -P cmake/generate.cmake
@@ -227,17 +227,49 @@ foreach(name IN LISTS cross)
 	string(APPEND table "| `${name}` | ${${name}.EXIT13_DESCRIPTION} | `${${name}.EXIT13_QEMU}-static` | [`${board}`](../machine/${board}/) | ${libc} |\n")
 endforeach()
 string(APPEND table "${end}")
-file(READ ${top}/docs/platforms.md text)
-string(FIND "${text}" "${begin}" from)
-string(FIND "${text}" "${end}" to)
-if(from EQUAL -1 OR to LESS from)
-	message(FATAL_ERROR "docs/platforms.md has no table between the lines\n${begin}\nand\n${end}")
-endif()
-string(SUBSTRING "${text}" 0 ${from} before)
-string(LENGTH "${end}" n)
-math(EXPR to "${to} + ${n}")
-string(SUBSTRING "${text}" ${to} -1 after)
-put(docs/platforms.md "${before}${table}${after}")
+# Puts TEXT, which begins with the line BEGIN and ends with the line END, in
+# place of what the checked-in file PATH holds between those lines.
+function(put_between path begin end text)
+	file(READ ${top}/${path} old)
+	string(FIND "${old}" "${begin}" from)
+	string(FIND "${old}" "${end}" to)
+	if(from EQUAL -1 OR to LESS from)
+		message(FATAL_ERROR "${path} has no table between the lines\n${begin}\nand\n${end}")
+	endif()
+	string(SUBSTRING "${old}" 0 ${from} before)
+	string(LENGTH "${end}" n)
+	math(EXPR to "${to} + ${n}")
+	string(SUBSTRING "${old}" ${to} -1 after)
+	put(${path} "${before}${text}${after}")
+endfunction()
+put_between(docs/platforms.md "${begin}" "${end}" "${table}")
+
+# The system calls in the manual: one paragraph for each list, naming the
+# platforms (the host by its Debian architecture) that make it.
+set(begin ".\\\" The list is made by ${command}: edit the toolchain files, not it.")
+set(end ".\\\" End of the list.")
+set(lists)
+foreach(name host ${cross})
+	list(JOIN ${name}.EXIT13_SYSCALLS ", " calls)
+	string(MAKE_C_IDENTIFIER "${calls}" key)
+	if(NOT key IN_LIST lists)
+		list(APPEND lists ${key})
+		set(calls.${key} "${calls}")
+		set(on.${key})
+	endif()
+	if(name STREQUAL "host")
+		list(APPEND on.${key} ${host.EXIT13_DEBIAN_ARCH})
+	else()
+		list(APPEND on.${key} ${name})
+	endif()
+endforeach()
+set(text "${begin}\n")
+foreach(key IN LISTS lists)
+	list(JOIN on.${key} ", " where)
+	string(APPEND text ".TP\n${where}\n${calls.${key}}\n")
+endforeach()
+string(APPEND text "${end}")
+put_between(exit13.1.in "${begin}" "${end}" "${text}")
 
 get_property(stale GLOBAL PROPERTY stale)
 if(stale)

@@ -11,9 +11,12 @@
 #include <stdexcept>
 #include <utility>
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <pwd.h>
 #include <sched.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -261,11 +264,13 @@ struct Plan {
 	uid_t uid;
 	gid_t gid;
 	const char *root;
+	const sock_fprog *filter;
 };
 
 // A step that failed in the child, left in the parent's memory: which, for
 // what (a descriptor, a signal, a resource), and the error.
-enum Step { NoStep, Setpgid, Dup2, Close, CloseRange, Sigaction, Chroot, Chdir, Setgroups, Setresgid, Setresuid, Prlimit, Sigprocmask, Execve };
+enum Step { NoStep, Setpgid, Dup2, Close, CloseRange, Sigaction, Chroot, Chdir, Setgroups, Setresgid, Setresuid, Prlimit, Sigprocmask,
+            NoNewPrivs, Seccomp, Execve };
 struct Failure {
 	int step = NoStep, what = 0, error = 0;
 };
@@ -274,7 +279,8 @@ std::string describe(const Failure &f)
 {
 	static const char *const steps[] = {"", "setpgid", "dup2 onto descriptor", "close of descriptor", "close_range", "rt_sigaction of signal",
 	                                    "chroot", "chdir to the new root", "setgroups", "setresgid", "setresuid",
-	                                    "prlimit64 of resource", "rt_sigprocmask", "execve"};
+	                                    "prlimit64 of resource", "rt_sigprocmask", "prctl PR_SET_NO_NEW_PRIVS",
+	                                    "prctl PR_SET_SECCOMP", "execve"};
 	std::string step = steps[f.step];
 	if (f.step == Dup2 || f.step == Close || f.step == Sigaction || f.step == Prlimit)
 		step += " " + std::to_string(f.what);
@@ -346,6 +352,11 @@ constexpr long sys_setgroups = SYS_setgroups, sys_setresgid = SYS_setresgid, sys
 	memset(&mask, p.block_signals ? 0xff : 0, sizeof mask);
 	if (kernel_sigprocmask(SIG_SETMASK, &mask, nullptr) != 0)
 		fail(Sigprocmask, 0);
+	// The filter last: from here on only its calls succeed.
+	if (p.filter && kernel_syscall(SYS_prctl, PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
+		fail(NoNewPrivs, 0);
+	if (p.filter && kernel_syscall(SYS_prctl, PR_SET_SECCOMP, SECCOMP_MODE_FILTER, p.filter) != 0)
+		fail(Seccomp, 0);
 	execve(p.path, p.argv, p.envp);
 	fail(Execve, 0);
 	_exit(127);
@@ -421,6 +432,25 @@ private:
 	std::filesystem::path dir_;
 };
 
+// The condition's seccomp filter: the call's number against each allowed
+// one in turn, and against the one that kills first.
+std::vector<sock_filter> seccomp_program(const Condition &c)
+{
+	std::vector<long> allowed = c.allowed_calls;
+	allowed.push_back(SYS_execve);
+	std::vector<sock_filter> f = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+	if (c.kill_call >= 0) {
+		f.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, uint32_t(c.kill_call), 0, 1));
+		f.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
+	}
+	// Each jumps past the rest and the error to the return that allows.
+	for (size_t i = 0; i < allowed.size(); ++i)
+		f.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, uint32_t(allowed[i]), uint8_t(allowed.size() - i), 0));
+	f.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (uint32_t(c.filter_error) & SECCOMP_RET_DATA)));
+	f.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+	return f;
+}
+
 // Restores the parent's signal mask when the launch is over.
 class MaskGuard {
 public:
@@ -457,6 +487,12 @@ void launch_once(const Program &program, const Condition &c, Ending &e)
 	Side in = make_input(c.in), out = make_output(c.out), err = make_output(c.err);
 	Side report = p.reports ? make_output(Stream::Pipe) : Side{};
 	const User user = c.unprivileged ? nobody() : User{0, 0};
+	std::vector<sock_filter> filter;
+	sock_fprog fprog{};
+	if (c.filter_error) {
+		filter = seccomp_program(c);
+		fprog = {static_cast<unsigned short>(filter.size()), filter.data()};
+	}
 	Plan plan{p.emulator.empty() ? p.exe.c_str() : p.emulator[0].c_str(),
 	          argv.data(),
 	          envp.data(),
@@ -468,7 +504,8 @@ void launch_once(const Program &program, const Condition &c, Ending &e)
 	          c.unprivileged,
 	          user.uid,
 	          user.gid,
-	          c.empty_root ? stage->path() : nullptr};
+	          c.empty_root ? stage->path() : nullptr,
+	          c.filter_error ? &fprog : nullptr};
 
 	// Every signal stays blocked from before vfork until the child has set
 	// its own (so that no handler of the parent's runs in it) and in the

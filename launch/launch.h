@@ -33,6 +33,13 @@ struct Condition {
 	bool ignore_signals = false;    // every catchable signal ignored
 	std::vector<Limit> limits;
 	bool empty_root = false;        // chroot into a folder that holds the program alone
+	// A seccomp filter, as a sandbox sets one: where filter_error is not 0,
+	// these system calls and execve (which starts the program) are allowed,
+	// and every other fails with that error; but for kill_call, where it is
+	// given, which ends the process with SIGSYS.
+	std::vector<long> allowed_calls;
+	int filter_error = 0;
+	long kill_call = -1;
 	bool unprivileged = false;      // run as nobody
 	int at_once = 1;                // started together, sharing the streams
 	int runs = 1;                   // launches in a row

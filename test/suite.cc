@@ -14,6 +14,7 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -70,6 +71,27 @@ std::vector<std::string> loader_environment()
 	return env;
 }
 
+#if !defined(SYS_set_tls) && defined(__ARM_NR_set_tls)
+#define SYS_set_tls __ARM_NR_set_tls
+#endif
+
+// The system calls that exit13 makes, by the names its platform's record
+// gives them; and, where this suite starts exit13 itself rather than through
+// an emulator, their numbers.
+std::vector<std::string> exit13_call_names()
+{
+	std::vector<std::string> names;
+	std::istringstream in(EXIT13_SYSCALL_NAMES);
+	for (std::string name; in >> name;)
+		names.push_back(name);
+	return names;
+}
+#ifdef EXIT13_SYSCALL_NUMBERS
+const std::vector<long> exit13_calls = {EXIT13_SYSCALL_NUMBERS};
+#else
+const std::vector<long> exit13_calls;
+#endif
+
 // A row: the usual launch, changed in one respect.
 template <typename Change> Condition row(std::string name, Change change)
 {
@@ -111,6 +133,11 @@ const std::vector<Condition> conditions = {
 	row("Unprivileged", [](Condition &c) { c.unprivileged = true; }),
 	row("ThousandAtOnce", [](Condition &c) { c.at_once = 1000, c.native_only = true, c.visible = false; }),
 	row("TwoHundredAtOnce", [](Condition &c) { c.at_once = 200, c.visible = false; }),
+	// In a sandbox whose seccomp filter allows exactly the calls that exit13
+	// makes, and fails every other as sandboxes do. Under an emulator, the
+	// filter would meet the emulator's own calls.
+	row("SandboxENOSYS", [](Condition &c) { c.allowed_calls = exit13_calls, c.filter_error = ENOSYS, c.native_only = true; }),
+	row("SandboxEPERM", [](Condition &c) { c.allowed_calls = exit13_calls, c.filter_error = EPERM, c.native_only = true; }),
 };
 
 // What the probe must report under a row (see probe.c), line by line, keyed
@@ -310,6 +337,8 @@ protected:
 			GTEST_SKIP() << "the emulator cannot run under this condition";
 		if ((c.empty_root || c.unprivileged) && geteuid() != 0)
 			GTEST_SKIP() << "only root can chroot or change user";
+		if (c.filter_error && prctl(PR_GET_SECCOMP) < 0 && errno == EINVAL)
+			GTEST_SKIP() << "this kernel has no seccomp";
 	}
 };
 
@@ -318,19 +347,34 @@ TEST_P(Launch, Exits13)
 	const Condition &c = GetParam();
 	const size_t processes = size_t(c.runs * c.at_once);
 
-	// First the probe, under the same row: the condition must be in force.
-	Ending seen = launch(probe(), c);
-	ASSERT_EQ(seen.error, "") << "the probe's launch";
-	ASSERT_EQ(seen.statuses.size(), processes);
-	for (int status : seen.statuses)
-		ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the probe " << describe(status);
-	const std::vector<View> views = reports(seen.report);
-	ASSERT_EQ(views.size(), processes) << "reports from the probe:\n" << seen.report;
-	const bool emulated = !program().emulator.empty();
-	const View want = expected_view(c, emulated);
-	for (const View &view : views) {
-		std::string wrong = differences(want, view, c, emulated);
-		ASSERT_EQ(wrong, "") << "the probe saw another condition:\n" << wrong;
+	if (c.filter_error) {
+		// The probe's report could not pass the filter: exit13 itself shows
+		// that the filter is in force, since with its last call made to
+		// kill, the kernel ends it there.
+		Condition killing = c;
+		killing.kill_call = c.allowed_calls.back();
+		killing.limits.push_back({RLIMIT_CORE, 0});
+		Ending k = launch(program(), killing);
+		ASSERT_EQ(k.error, "") << "the launch under a filter that kills at the last call";
+		ASSERT_EQ(k.statuses.size(), processes);
+		for (int status : k.statuses)
+			ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS)
+				<< "under a filter that kills at its last call, exit13 " << describe(status);
+	} else {
+		// First the probe, under the same row: the condition must be in force.
+		Ending seen = launch(probe(), c);
+		ASSERT_EQ(seen.error, "") << "the probe's launch";
+		ASSERT_EQ(seen.statuses.size(), processes);
+		for (int status : seen.statuses)
+			ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the probe " << describe(status);
+		const std::vector<View> views = reports(seen.report);
+		ASSERT_EQ(views.size(), processes) << "reports from the probe:\n" << seen.report;
+		const bool emulated = !program().emulator.empty();
+		const View want = expected_view(c, emulated);
+		for (const View &view : views) {
+			std::string wrong = differences(want, view, c, emulated);
+			ASSERT_EQ(wrong, "") << "the probe saw another condition:\n" << wrong;
+		}
 	}
 
 	Ending e = launch(program(), c);
@@ -366,8 +410,9 @@ INSTANTIATE_TEST_SUITE_P(When, Launch, testing::ValuesIn(conditions),
                          [](const testing::TestParamInfo<Condition> &i) { return i.param.name; });
 
 // The kernel's view of one run: no system call touches a file or makes a
-// socket, and the last one ends the process with 13.
-TEST(Kernel, TouchesNoFileAndEndsWithExitGroup13)
+// socket, the last one ends the process with 13, and they are the calls
+// that the platform's record lists, in its order.
+TEST(Kernel, MakesTheListedCallsAndEndsWithExitGroup13)
 {
 	char trace[] = "/tmp/exit13-trace-XXXXXX";
 	close(mkstemp(trace));
@@ -389,12 +434,13 @@ TEST(Kernel, TouchesNoFileAndEndsWithExitGroup13)
 	const std::regex call(R"(^\d+\s+([a-z_0-9]+)\((.*)$)");
 	const std::regex touches_a_file(
 		"(p?read|p?write|open|creat|access|socket|connect|sendfile|splice).*|.*stat.*|(mmap2?|mmap_pgoff)");
-	std::string line, last;
+	std::string line, last, made;
 	int calls = 0;
 	while (std::getline(f, line)) {
 		std::smatch m;
 		if (line.find("Unknown syscall") != std::string::npos) {
 			last = line;
+			made += " (" + line + ")";
 			continue;
 		}
 		if (!std::regex_match(line, m, call))
@@ -404,6 +450,7 @@ TEST(Kernel, TouchesNoFileAndEndsWithExitGroup13)
 		const std::string name = m[1];
 		if (name == "execve" && calls == 1)
 			continue; // the tracer's own start of the program
+		made += " " + name;
 		// An anonymous mapping is memory, not a file.
 		if (name.starts_with("mmap") && m[2].str().find("MAP_ANON") != std::string::npos)
 			continue;
@@ -411,6 +458,13 @@ TEST(Kernel, TouchesNoFileAndEndsWithExitGroup13)
 	}
 	EXPECT_GT(calls, 0) << "nothing was traced";
 	EXPECT_TRUE(last.starts_with("exit_group(13)")) << "last call: " << last;
+	// qemu-user sets 32-bit ARM's thread pointer itself, and its log leaves
+	// that call out.
+	std::string listed;
+	for (const std::string &name : exit13_call_names())
+		if (!(name == "set_tls" && !program().emulator.empty()))
+			listed += " " + name;
+	EXPECT_EQ(made, listed) << "the calls that the platform's record lists (EXIT13_SYSCALLS in its toolchain file)";
 }
 
 // The run-time that exit13 is linked with, seen through a program of its

@@ -11,4 +11,7 @@ set(EXIT13_ELF_DATA ELFDATA2LSB)
 set(EXIT13_ELF_MACHINE EM_ARM)
 set(EXIT13_ELF_FLAGS_MASK "EF_ARM_EABIMASK|EF_ARM_ABI_FLOAT_HARD|EF_ARM_ABI_FLOAT_SOFT")
 set(EXIT13_ELF_FLAGS "EF_ARM_EABI_VER5|EF_ARM_ABI_FLOAT_SOFT")
+# qemu-user sets the thread pointer itself (set_tls, a call of 32-bit
+# ARM's own), and its log leaves that call out.
+set(EXIT13_SYSCALLS set_tls set_tid_address exit_group)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

@@ -22,4 +22,5 @@ set(EXIT13_ELF_FLAGS EFA_PARISC_1_1)
 # machine's guest, has such calls. With a section a function, every call is
 # short, and the linker adds a stub where the target is out of reach.
 set(EXIT13_GUEST_SUITE_FLAGS -ffunction-sections)
+set(EXIT13_SYSCALLS exit_group)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

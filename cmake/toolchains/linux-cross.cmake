@@ -10,6 +10,10 @@
 #   EXIT13_DEBIAN_ARCH   its Debian architecture, and the file's name but for
 #                        a variant of one: its package's architecture
 #   EXIT13_BOARD         the board of its machine, a folder of machine/
+#   EXIT13_SYSCALLS      the system calls exit13 makes there after execve, in
+#                        order (the manual lists them; the trace test fails
+#                        when it sees others, and the launch table's rows
+#                        under a seccomp filter allow exactly these)
 #   EXIT13_ELF_CLASS, EXIT13_ELF_DATA, EXIT13_ELF_MACHINE
 #                        what its executable's ELF header must say (names
 #                        from <elf.h>), and where the flags matter,

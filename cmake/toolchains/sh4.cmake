@@ -27,4 +27,5 @@ set(EXIT13_ELF_MACHINE EM_SH)
 # C++ run-time built for it from Debian's gcc-12-source with the plugin
 # (cmake/cxx-runtime.cmake); the test CxxRunTimeWorks fails without it.
 set(EXIT13_GUEST_CXX_RUNTIME ON)
+set(EXIT13_SYSCALLS set_tid_address exit_group)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
