@@ -339,6 +339,9 @@ protected:
 			GTEST_SKIP() << "only root can chroot or change user";
 		if (c.filter_error && prctl(PR_GET_SECCOMP) < 0 && errno == EINVAL)
 			GTEST_SKIP() << "this kernel has no seccomp";
+		if (c.filter_error) {
+			ASSERT_FALSE(c.allowed_calls.empty()) << "the suite was built without the numbers of exit13's calls";
+		}
 	}
 };
 
