@@ -66,8 +66,14 @@ file(WRITE ${specs} "*libgcc:\nlibgcc.a%s ${prefix}/lib/libgcc_eh.a ${prefix}/li
 # Its headers before musl's (musl's specs file leaves out the compiler's own
 # C++ headers), and its libraries before the toolchain's on the link line.
 # Each library is named as well, so that a program is linked again when it
-# changes.
-set(includes -isystem${prefix}/include/c++ -isystem${prefix}/include/c++/${host})
+# changes. The kernel's headers, which musl does not ship (the launcher's
+# seccomp filter needs them), from a copy of their own: the folder they are
+# in holds glibc's headers too.
+exit13_kernel_headers(kernel_headers)
+foreach(d linux asm asm-generic)
+	file(COPY ${kernel_headers}/${d} DESTINATION ${dir}/kernel-headers)
+endforeach()
+set(includes -isystem${prefix}/include/c++ -isystem${prefix}/include/c++/${host} -idirafter${dir}/kernel-headers)
 set(link -specs=${specs} -L${prefix}/lib)
 add_library(cxx INTERFACE)
 add_dependencies(cxx cxx-runtime)

@@ -62,6 +62,19 @@ function(exit13_libc_programs library)
 	endif()
 endfunction()
 
+# exit13_kernel_headers(OUT): the folder in which the compiler finds the
+# kernel's headers (<linux/version.h>, beside asm/ and asm-generic/), which
+# a C library that does not ship them takes from there.
+function(exit13_kernel_headers out)
+	file(WRITE ${PROJECT_BINARY_DIR}/kernel-headers.c "#include <linux/version.h>\n")
+	execute_process(COMMAND ${CMAKE_C_COMPILER} -E -M ${PROJECT_BINARY_DIR}/kernel-headers.c
+		OUTPUT_VARIABLE depends RESULT_VARIABLE rc ERROR_VARIABLE error)
+	if(NOT rc EQUAL 0 OR NOT depends MATCHES "[ \t\n]([^ \t\n]+)/linux/version\\.h")
+		message(FATAL_ERROR "${CMAKE_C_COMPILER} finds no Linux headers (<linux/version.h>): ${error}")
+	endif()
+	set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
 # exit13_libc_paths(LIBRARY [QUOTES] [PATHS PATH...]): stops the configure
 # where LIBRARY's build, which takes paths unquoted, would be given one with
 # white space (QUOTES: or a quote) in it: this tree's build folder, or a

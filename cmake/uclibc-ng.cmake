@@ -28,15 +28,8 @@ set(dir ${PROJECT_BINARY_DIR}/uclibc-ng)
 exit13_libc_paths(uClibc-ng QUOTES)
 exit13_libc_programs(uClibc-ng patch patch)
 
-# Its build takes the kernel's headers from a folder of their own: the one
-# in which the compiler finds <linux/version.h>.
-file(WRITE ${dir}/kernel-headers.c "#include <linux/version.h>\n")
-execute_process(COMMAND ${CMAKE_C_COMPILER} -E -M ${dir}/kernel-headers.c
-	OUTPUT_VARIABLE depends RESULT_VARIABLE rc ERROR_VARIABLE error)
-if(NOT rc EQUAL 0 OR NOT depends MATCHES "[ \t\n]([^ \t\n]+)/linux/version\\.h")
-	message(FATAL_ERROR "${CMAKE_C_COMPILER} finds no Linux headers (<linux/version.h>): ${error}")
-endif()
-set(kernel_headers ${CMAKE_MATCH_1})
+# Its build takes the kernel's headers from a folder of their own.
+exit13_kernel_headers(kernel_headers)
 
 set(source ${dir}/source)
 set(prefix ${dir}/prefix)

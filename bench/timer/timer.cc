@@ -1,10 +1,12 @@
 // Times launches of several programs, interleaved so that the machine's
 // noise falls on all of them alike: each round runs every contender once, in
 // an order shuffled afresh (from a fixed seed, so every run makes the same
-// orders). A fixed rotation would have each contender follow the same one
-// nearly every time, and on a real kernel a launch pays for some of the
-// work that the one before it left behind (the pages that a large process
-// freed), so a small program after a large one would time slower than it is.
+// orders). On a real kernel a launch pays for some of the work that the one
+// before it left behind (the pages that a large process freed): a small
+// program timed after a large one would time slower than it is, and its
+// ratio to the floor would hang on which others the list holds. So each
+// timed launch follows an untimed one of the same contender, and meets only
+// what that contender leaves behind itself.
 //
 //   launch-timer RUNS FILE
 //
@@ -88,8 +90,13 @@ int main(int argc, char **argv)
 			Contender &c = all[i];
 			if (!c.failed.empty())
 				continue;
-			auto start = std::chrono::steady_clock::now();
 			Ending e = launch(c.program, c.condition);
+			if (!e.error.empty()) {
+				c.failed = e.error;
+				continue;
+			}
+			auto start = std::chrono::steady_clock::now();
+			e = launch(c.program, c.condition);
 			auto took = std::chrono::steady_clock::now() - start;
 			if (!e.error.empty())
 				c.failed = e.error;
