@@ -1,8 +1,9 @@
 # Writes everything that lists the platforms or their boards, from their
 # records (cmake/records.cmake): CMakePresets.json, oci/platforms,
 # packaging/lintian-overrides and lintian-overrides-cross, the table in
-# docs/platforms.md and the list of system calls in exit13.1.in. They are checked in, so that a clone works without
-# this; after adding or changing a toolchain file or a board, run it again:
+# docs/platforms.md and the list of system calls in exit13.1.in. They are
+# checked in, so that a clone works without this; after adding or changing
+# a toolchain file or a board, run it again:
 #
 #   cmake -P cmake/generate.cmake
 #
@@ -234,7 +235,7 @@ function(put_between path begin end text)
 	string(FIND "${old}" "${begin}" from)
 	string(FIND "${old}" "${end}" to)
 	if(from EQUAL -1 OR to LESS from)
-		message(FATAL_ERROR "${path} has no table between the lines\n${begin}\nand\n${end}")
+		message(FATAL_ERROR "${path} lacks the line\n${begin}\nor, after it, the line\n${end}")
 	endif()
 	string(SUBSTRING "${old}" 0 ${from} before)
 	string(LENGTH "${end}" n)

@@ -39,9 +39,10 @@
 #                        against the C library, and for its own build alone
 #   EXIT13_MUSL_NO_LIBGCC  see cmake/musl.cmake
 #   EXIT13_GUEST_SUITE_FLAGS  compile options for the suite built for its guest
-#   EXIT13_GUEST_CXX_RUNTIME  ON where no C++ program linked against the
-#                        toolchain's own libraries starts in its machine's
-#                        guest: the guest's suite and timer are linked against
+#   EXIT13_GUEST_CXX_RUNTIME  ON where no program linked against the
+#                        toolchain's own C library starts in its machine's
+#                        guest (the benchmark starts none of them there, and
+#                        says why): the guest's suite and timer are linked against
 #                        musl and a C++ run-time built for it from Debian's
 #                        gcc-12-source (see cmake/cxx-runtime.cmake), which
 #                        EXIT13_PACKAGES then names

@@ -20,7 +20,7 @@ set(EXIT13_ELF_CLASS ELFCLASS32)
 set(EXIT13_ELF_DATA ELFDATA2LSB)
 set(EXIT13_ELF_MACHINE EM_SH)
 # The toolchain's own glibc and libstdc++ were built by that compiler, and
-# no C++ program linked against them starts in the guest of its machine
+# no program linked against them starts in the guest of its machine
 # (glibc's start-up waits forever on a stale T bit, a `bf.s .` in
 # __libc_start_main; libstdc++'s std::ios_base::Init drops its own test).
 # The guest's suite and the benchmark's timer are linked against musl and a
