@@ -1,5 +1,6 @@
 # Writes everything that lists the platforms or their boards, from their
-# records (cmake/records.cmake): CMakePresets.json, oci/platforms,
+# records (cmake/records.cmake): CMakePresets.json, tools/presets.table (the
+# table of every preset's facts that scripts read, through tools/lib.sh),
 # packaging/lintian-overrides and lintian-overrides-cross, the table in
 # docs/platforms.md and the list of system calls in exit13.1.in. They are
 # checked in, so that a clone works without this; after adding or changing
@@ -10,7 +11,13 @@
 # With -DOUT=FOLDER it writes there instead, and with -DCHECK=ON as well it
 # fails, naming them, when the checked-in files are not what it wrote (the
 # Platforms test). A file whose contents would not change is left alone.
+#
+# The host's facts are those of its Debian architecture's record
+# (cmake/host.cmake): what is checked in is an amd64 host's, the image's
+# and CI's, wherever it is made. A host of another architecture is a local
+# variant of that platform, and its tree says so of itself (facts.json).
 cmake_minimum_required(VERSION 3.25)
+set(EXIT13_HOST_ARCH amd64)
 include(${CMAKE_CURRENT_LIST_DIR}/records.cmake)
 get_filename_component(top ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 if(NOT OUT)
@@ -39,6 +46,54 @@ foreach(name IN LISTS platforms)
 			list(APPEND problems "cmake/toolchains/${name}.cmake: ${exit13_error}")
 		endif()
 		list(APPEND boards ${board})
+	endif()
+endforeach()
+# A record's file, for what is said of it.
+function(record_file var name)
+	if(name STREQUAL "host")
+		set(${var} "cmake/hosts/${EXIT13_HOST_ARCH}.cmake (the host's)" PARENT_SCOPE)
+	else()
+		set(${var} "cmake/toolchains/${name}.cmake" PARENT_SCOPE)
+	endif()
+endfunction()
+set(what.arch "Debian architecture")
+set(what.release "release file name")
+set(what.rpm "rpm architecture (EXIT13_RPM_ARCH)")
+set(what.oci "OCI platform (EXIT13_OCI_PLATFORM)")
+# What each platform is released as (cmake/records.cmake): two platforms
+# may share none of it, nor their Debian architecture, unless one is a
+# local variant of the other (EXIT13_VARIANT_OF), whose names are its own.
+foreach(name IN LISTS platforms)
+	record_file(file ${name})
+	set(of ${${name}.EXIT13_VARIANT_OF})
+	set(${name}.rpm ${${name}.EXIT13_RPM_ARCH})
+	set(${name}.oci ${${name}.EXIT13_OCI_PLATFORM})
+	set(${name}.release ${${name}.EXIT13_RELEASE})
+	if(of AND (NOT of IN_LIST cross OR of STREQUAL name))
+		list(APPEND problems "${file} is a variant (EXIT13_VARIANT_OF) of ${of}, which is no other platform")
+	elseif(of AND NOT ${of}.EXIT13_DEBIAN_ARCH STREQUAL ${name}.EXIT13_DEBIAN_ARCH)
+		list(APPEND problems "${file} is a variant of ${of}, but its Debian architecture, ${${name}.EXIT13_DEBIAN_ARCH}, is not ${of}'s, ${${of}.EXIT13_DEBIAN_ARCH}")
+	endif()
+	set(names release:${${name}.release} rpm:${${name}.rpm} oci:${${name}.oci})
+	if(NOT of)
+		list(APPEND names arch:${${name}.EXIT13_DEBIAN_ARCH})
+	endif()
+	set(shared)
+	set(with)
+	foreach(key IN LISTS names)
+		if(key MATCHES "^([a-z]+):(.+)$")
+			if(DEFINED owner.${key})
+				set(with ${owner.${key}})
+				list(APPEND shared "${what.${CMAKE_MATCH_1}} ${CMAKE_MATCH_2}")
+			else()
+				set(owner.${key} ${name})
+			endif()
+		endif()
+	endforeach()
+	if(shared)
+		record_file(other ${with})
+		list(JOIN shared ", " shared)
+		list(APPEND problems "${file} and ${other} share their ${shared}. A platform needs names of its own, and a local variant of ${with} says so: set(EXIT13_VARIANT_OF ${with})")
 	endif()
 endforeach()
 if(problems)
@@ -84,7 +139,7 @@ foreach(name IN LISTS cross)
 endforeach()
 set(configure
 	"    {\"name\": \"common\", \"hidden\": true, \"generator\": \"Ninja\", \"binaryDir\": \"\${sourceDir}/build/\${presetName}\", \"cacheVariables\": {\"CMAKE_BUILD_TYPE\": \"Release\"}}"
-	"    {\"name\": \"host\", \"inherits\": \"common\", \"displayName\": \"${host.EXIT13_DESCRIPTION}\"}"
+	"    {\"name\": \"host\", \"inherits\": \"common\", \"displayName\": \"The host, with its own compiler\"}"
 	"    {\"name\": \"cross\", \"hidden\": true, \"inherits\": \"common\", \"toolchainFile\": \"\${sourceDir}/cmake/toolchains/\${presetName}.cmake\"}")
 foreach(name IN LISTS cross)
 	list(APPEND configure "    {\"name\": \"${name}\", \"inherits\": \"cross\", \"displayName\": \"${${name}.EXIT13_DESCRIPTION}, under ${${name}.EXIT13_QEMU}-static\"}")
@@ -126,30 +181,102 @@ ${workflow}
 }
 ")
 
-# The image's platforms: those that OCI has a name for.
-set(text "# Made by ${command} from the toolchain files (EXIT13_OCI_PLATFORM)
-# and cmake/host.cmake: the platforms that OCI (and Go) have a name for, a
-# line each: Debian architecture, OCI architecture, OCI variant (- for none),
-# and the qemu-user emulator that runs its code on another computer.\n")
+# The table of presets that scripts read (tools/lib.sh), a row each: what
+# each script needs to know of it, - where it has none.
+set(columns preset platform debian_arch release rpm oci emulator board board_compiler libc packages)
+foreach(column IN LISTS columns)
+	string(LENGTH ${column} width.${column})
+endforeach()
+set(rows)
+# row(CELL...): a row of the table, one CELL a column, each a list, its
+# items joined by commas.
+function(row)
+	set(i 0)
+	set(line)
+	foreach(column IN LISTS columns)
+		set(cell "${ARGV${i}}")
+		math(EXPR i "${i} + 1")
+		string(REPLACE " " "," cell "${cell}")
+		if(cell STREQUAL "")
+			set(cell -)
+		endif()
+		string(LENGTH "${cell}" n)
+		if(n GREATER width.${column})
+			set(width.${column} ${n} PARENT_SCOPE)
+		endif()
+		list(APPEND line "${cell}")
+	endforeach()
+	list(JOIN line "|" line)
+	set(rows ${rows} "${line}" PARENT_SCOPE)
+endfunction()
 foreach(name IN LISTS platforms)
-	set(oci ${${name}.EXIT13_OCI_PLATFORM})
-	if(NOT oci)
+	set(libc musl)
+	if(${name}.EXIT13_LIBC)
+		set(libc ${${name}.EXIT13_LIBC})
+	endif()
+	set(packages)
+	if(NOT name STREQUAL "host")
+		set(packages g++-${${name}.EXIT13_TRIPLET} qemu-user-static ${${name}.EXIT13_PACKAGES})
+	endif()
+	string(JOIN " " packages_cell ${packages})
+	row(${name} ${name} ${${name}.EXIT13_DEBIAN_ARCH} "${${name}.release}" "${${name}.rpm}" "${${name}.oci}"
+		${${name}.EXIT13_QEMU}-static "" "" ${libc} "${packages_cell}")
+	if(name STREQUAL "host")
 		continue()
 	endif()
-	if(NOT oci MATCHES "^linux/([a-z0-9]+)(/([a-z0-9]+))?$")
-		message(FATAL_ERROR "${name}'s EXIT13_OCI_PLATFORM is not linux/ARCH[/VARIANT]: ${oci}")
+	# Its machine: the platform's exit13 on its board; it releases nothing.
+	# It needs its kernel's source and build tools, what its board names
+	# (the system emulator first), and the sources of the suite's test
+	# framework, built for the guest. The board's compiler, where the host
+	# has none of that name, is tools/setup's to add: it may be the host's.
+	set(board ${${name}.EXIT13_BOARD})
+	list(APPEND packages linux-source-6.1 flex bison bc googletest ${board.${board}.BOARD_PACKAGES})
+	if(EXISTS ${top}/machine/${board}/patches)
+		list(APPEND packages patch)
 	endif()
-	set(variant ${CMAKE_MATCH_3})
-	if(NOT variant)
-		set(variant -)
-	endif()
-	pad(arch ${${name}.EXIT13_DEBIAN_ARCH} 9)
-	pad(architecture ${CMAKE_MATCH_1} 9)
-	pad(variant ${variant} 4)
-	string(REGEX REPLACE "^qemu-" "" emulator ${${name}.EXIT13_QEMU})
-	string(APPEND text "${arch}${architecture}${variant}${emulator}\n")
+	string(JOIN " " packages_cell ${packages})
+	row(${name}-machine ${name} ${${name}.EXIT13_DEBIAN_ARCH} "" "" "" ${${name}.EXIT13_QEMU}-static
+		${board} ${board.${board}.BOARD_COMPILER} ${libc} "${packages_cell}")
 endforeach()
-put(oci/platforms "${text}")
+set(text "# Made by ${command} from the records: every preset's facts, for
+# scripts, which read it through tools/lib.sh. A row a preset, its columns
+# named by the first line that is not a comment; - where it has none, and
+# a list's items joined by commas.
+#   preset          the CMake preset, and its tree, build/PRESET
+#   platform        its record, cmake/toolchains/PLATFORM.cmake (the host's:
+#                   cmake/host.cmake, which takes an amd64 host's facts here;
+#                   a host of another architecture says what it is in its tree)
+#   debian_arch     the Debian architecture of its code
+#   release         its executable's name in the release, which has its
+#                   Debian packages too (a machine releases nothing: its
+#                   exit13 is its platform's)
+#   rpm             its architecture's name in rpm, where it has an rpm
+#   oci             its platform in the image, linux/ARCH[/VARIANT]
+#   emulator        the qemu-user that runs its code on another computer
+#   board           a machine's board, machine/BOARD/
+#   board_compiler  the GNU triplet of the compiler of that board's kernel
+#   libc            the C library it is linked against
+#   packages        the Debian packages that building and testing it need,
+#                   beyond what every preset needs (tools/setup)
+")
+list(JOIN columns "|" header)
+foreach(line IN ITEMS "${header}" ${rows})
+	string(REPLACE "|" ";" cells "${line}")
+	set(i 0)
+	set(out)
+	list(LENGTH columns n)
+	foreach(cell IN LISTS cells)
+		list(GET columns ${i} column)
+		math(EXPR i "${i} + 1")
+		if(i LESS n)
+			pad(cell "${cell}" ${width.${column}})
+			string(APPEND cell " ")
+		endif()
+		string(APPEND out "${cell}")
+	endforeach()
+	string(APPEND text "${out}\n")
+endforeach()
+put(tools/presets.table "${text}")
 
 # The package's lintian overrides: the one every package has, and each
 # platform's (EXIT13_LINTIAN_OVERRIDES), one line an override with the
@@ -203,7 +330,7 @@ set(end "<!-- End of the table. -->")
 set(table "${begin}
 | preset | target | runs under | its own kernel: `<preset>-machine` boots | C library |
 |---|---|---|---|---|
-| `host` | ${host.EXIT13_DESCRIPTION} | itself | the host's own | musl |\n")
+| `host` | The host, with its own compiler | itself | the host's own | musl |\n")
 foreach(name IN LISTS cross)
 	set(board ${${name}.EXIT13_BOARD})
 	if(${name}.EXIT13_LIBC STREQUAL "uclibc-ng")

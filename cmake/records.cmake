@@ -1,12 +1,15 @@
 # The records that everything else is made from. A platform is its toolchain
 # file, cmake/toolchains/<platform>.cmake, named after its Debian
-# architecture (the host's record is cmake/host.cmake); a board is its
+# architecture (the host's record is cmake/host.cmake, which takes the facts
+# of the record of its own architecture: a toolchain file's, or one of
+# cmake/hosts/, for an architecture that only the host builds); a board is its
 # folder, machine/<board>/, whose board.cmake holds its facts. Read here
 # without looking for any tool, by cmake/generate.cmake (the presets and the
 # lists of platforms), cmake/facts.cmake (what scripts ask) and the build.
 #
 #   exit13_platforms(OUT)            the platforms: host, then the toolchain files' names
-#   exit13_platform(NAME)            its facts, as NAME.<fact> (EXIT13_BOARD, ...)
+#   exit13_platform(NAME)            its facts, as NAME.<fact> (EXIT13_BOARD, ...),
+#                                    and EXIT13_RELEASE, its name in the release
 #   exit13_board(NAME)               its facts, as board.NAME.<fact> (BOARD_QEMU, ...)
 # Either sets exit13_error (else empty) when the record is wrong.
 #   exit13_use(platform|board NAME)  the same, but its facts under their own
@@ -18,7 +21,11 @@ set(EXIT13_RECORDS_DIR ${CMAKE_CURRENT_LIST_DIR}/..)
 set(EXIT13_PLATFORM_FACTS CMAKE_SYSTEM_PROCESSOR EXIT13_DESCRIPTION EXIT13_BOARD EXIT13_TRIPLET
 	EXIT13_QEMU EXIT13_DEBIAN_ARCH EXIT13_RPM_ARCH EXIT13_OCI_PLATFORM EXIT13_LINTIAN_OVERRIDES EXIT13_PACKAGES
 	EXIT13_LIBC EXIT13_UCLIBC_ARCH EXIT13_LIBC_CFLAGS EXIT13_LIBC_BUILD_CFLAGS EXIT13_GCC_PLUGINS
-	EXIT13_ABI_FLAGS EXIT13_MUSL_NO_LIBGCC EXIT13_GUEST_SUITE_FLAGS EXIT13_GUEST_CXX_RUNTIME EXIT13_SYSCALLS)
+	EXIT13_ABI_FLAGS EXIT13_MUSL_NO_LIBGCC EXIT13_GUEST_SUITE_FLAGS EXIT13_GUEST_CXX_RUNTIME EXIT13_SYSCALLS
+	EXIT13_VARIANT_OF EXIT13_RELEASE)
+# What every platform's record must say; and a toolchain file's, its board too.
+set(EXIT13_REQUIRED_FACTS EXIT13_DESCRIPTION CMAKE_SYSTEM_PROCESSOR EXIT13_TRIPLET EXIT13_QEMU EXIT13_DEBIAN_ARCH
+	EXIT13_SYSCALLS)
 # What a board's must say, and may.
 set(EXIT13_BOARD_FACTS BOARD_DESCRIPTION BOARD_ARCH BOARD_COMPILER BOARD_IMAGE BOARD_QEMU
 	BOARD_PACKAGES BOARD_CONSOLE BOARD_CHANNEL BOARD_END)
@@ -36,16 +43,32 @@ function(exit13_platform name)
 	set(exit13_error "" PARENT_SCOPE)
 	if(name STREQUAL "host")
 		include(${EXIT13_RECORDS_DIR}/cmake/host.cmake)
+		set(file "the record of the host's architecture, ${EXIT13_HOST_ARCH},")
+		set(required ${EXIT13_REQUIRED_FACTS})
 	elseif(EXISTS ${EXIT13_RECORDS_DIR}/cmake/toolchains/${name}.cmake AND NOT name STREQUAL "linux-cross")
 		include(${EXIT13_RECORDS_DIR}/cmake/toolchains/${name}.cmake)
 		set(file cmake/toolchains/${name}.cmake)
-		foreach(fact EXIT13_DESCRIPTION CMAKE_SYSTEM_PROCESSOR EXIT13_TRIPLET EXIT13_QEMU EXIT13_DEBIAN_ARCH EXIT13_BOARD EXIT13_SYSCALLS)
-			if(NOT ${fact})
-				set(exit13_error "${file} sets no ${fact}, which every platform has" PARENT_SCOPE)
-			endif()
-		endforeach()
+		set(required ${EXIT13_REQUIRED_FACTS} EXIT13_BOARD)
 	else()
 		set(exit13_error "no platform ${name}: there is no cmake/toolchains/${name}.cmake" PARENT_SCOPE)
+		set(required)
+	endif()
+	foreach(fact IN LISTS required)
+		if(NOT ${fact})
+			set(exit13_error "${file} sets no ${fact}, which every platform has" PARENT_SCOPE)
+		endif()
+	endforeach()
+	# What it is released as: exit13-linux-ARCH, with its packages, its rpm
+	# and its place in the image; a local variant as exit13-linux-NAME
+	# alone, and the host that is one not at all (EXIT13_RELEASE).
+	set(EXIT13_RELEASE exit13-linux-${EXIT13_DEBIAN_ARCH})
+	if(EXIT13_VARIANT_OF)
+		set(EXIT13_RPM_ARCH)
+		set(EXIT13_OCI_PLATFORM)
+		set(EXIT13_RELEASE exit13-linux-${name})
+		if(name STREQUAL "host")
+			set(EXIT13_RELEASE)
+		endif()
 	endif()
 	foreach(fact IN LISTS EXIT13_PLATFORM_FACTS)
 		set(${name}.${fact} "${${fact}}" PARENT_SCOPE)

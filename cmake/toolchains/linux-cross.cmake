@@ -46,6 +46,12 @@
 #                        musl and a C++ run-time built for it from Debian's
 #                        gcc-12-source (see cmake/cxx-runtime.cmake), which
 #                        EXIT13_PACKAGES then names
+#   EXIT13_VARIANT_OF    another platform, whose Debian architecture it shares:
+#                        it is a local variant of that one (another board, say),
+#                        released as exit13-linux-NAME alone, with no package,
+#                        rpm or place in the image. Two platforms that are
+#                        not are refused when they share a Debian
+#                        architecture, an rpm name or an OCI name
 # and CMake's own CMAKE_EXE_LINKER_FLAGS_INIT where it needs it.
 
 set(CMAKE_SYSTEM_NAME Linux)

@@ -1,0 +1,116 @@
+# The scripts' library, sourced by every shell script of the repository, from
+# wherever it is (tools/, release/, oci/, bench/, machine/):
+#
+#   . "$(dirname "$0")/../tools/lib.sh"
+#
+# It moves to the top of the checkout and offers the facts that scripts
+# need, each worked out here alone:
+#   me                     the script's name as a user types it (tools/release)
+#   fail MESSAGE           says "me: MESSAGE" on standard error; status 2
+#   need TOOL PACKAGE      fails, naming the package, unless TOOL is on PATH
+#   presets                every preset of the table, host first
+#   platforms              the presets that are platforms (no machines)
+#   is_preset PRESET       whether the table has it
+#   fact PRESET COLUMN     one cell of tools/presets.table, empty for -;
+#                          a list's items are separated by spaces
+#   host_arch              the host's Debian architecture
+#   version, epoch         packaging/changelog's latest version, and
+#                          SOURCE_DATE_EPOCH, else that entry's date
+#   changelog [OPTION...]  dpkg-parsechangelog of packaging/changelog
+#   iso_time EPOCH         EPOCH as 2006-01-02T15:04:05Z
+#   cache_dir              the folder of the cache that builds share
+#   musl_version           the version of Debian's musl that is built
+#   fingerprint [KEY]      the fingerprint of the primary key of KEY (else
+#                          of the first), which gpg holds as a secret key
+#                          (GNUPGHOME if set); empty when it holds none
+# shellcheck shell=sh
+
+me=$(basename "$(dirname "$0")")/$(basename "$0")
+cd "$(dirname "$0")/.." || exit 2
+EXIT13_TOP=$(pwd -P)
+EXIT13_TABLE=$EXIT13_TOP/tools/presets.table
+
+fail() {
+	echo "$me: $*" >&2
+	exit 2
+}
+
+need() {
+	command -v "$1" >/dev/null || fail "$1 is missing. Install it with: apt-get install $2"
+}
+
+# The table's rows, its comments dropped: the first is the columns' names.
+exit13_rows() {
+	grep -v '^#' "$EXIT13_TABLE"
+}
+
+presets() {
+	exit13_rows | awk 'NR > 1 { printf "%s%s", sep, $1; sep = " " } END { print "" }'
+}
+
+platforms() {
+	exit13_rows | awk 'NR > 1 && $1 !~ /-machine$/ { printf "%s%s", sep, $1; sep = " " } END { print "" }'
+}
+
+is_preset() {
+	exit13_rows | awk -v p="$1" 'NR > 1 && $1 == p { found = 1 } END { exit !found }'
+}
+
+fact() {
+	exit13_rows | awk -v p="$1" -v c="$2" '
+		NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i; if (!(c in column)) exit 3; next }
+		$1 == p { v = $column[c]; gsub(",", " ", v); print v == "-" ? "" : v; found = 1; exit }
+		END { if (!found) exit 1 }'
+	case $? in
+	0) ;;
+	3) fail "tools/presets.table has no column $2" ;;
+	*) fail "no preset $1; the presets are: $(presets)" ;;
+	esac
+}
+
+host_arch() {
+	dpkg --print-architecture 2>/dev/null || fail "dpkg --print-architecture does not say this host's Debian architecture. Install dpkg: apt-get install dpkg"
+}
+
+changelog() {
+	need dpkg-parsechangelog dpkg-dev
+	dpkg-parsechangelog -l "$EXIT13_TOP/packaging/changelog" "$@"
+}
+
+version() {
+	v=$(changelog -S Version 2>/dev/null) && [ -n "$v" ] ||
+		fail "packaging/changelog's latest entry has no version that dpkg-parsechangelog reads"
+	echo "$v"
+}
+
+epoch() {
+	if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+		echo "$SOURCE_DATE_EPOCH"
+		return
+	fi
+	e=$(changelog -S Timestamp 2>/dev/null) && [ -n "$e" ] ||
+		fail "packaging/changelog's latest entry has no date that dpkg-parsechangelog reads"
+	echo "$e"
+}
+
+iso_time() {
+	date -u -d "@$1" +%Y-%m-%dT%H:%M:%SZ
+}
+
+# What CMake holds (cmake/facts.cmake), which only it may work out.
+exit13_cmake_fact() {
+	need cmake cmake
+	cmake -DGET="$1" -P "$EXIT13_TOP/cmake/facts.cmake"
+}
+
+cache_dir() {
+	exit13_cmake_fact cache
+}
+
+musl_version() {
+	exit13_cmake_fact musl-version
+}
+
+fingerprint() {
+	gpg --batch --with-colons --list-secret-keys ${1:+"$1"} 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }'
+}
