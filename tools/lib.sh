@@ -57,11 +57,12 @@ is_preset() {
 }
 
 fact() {
+	exit13_status=0
 	exit13_rows | awk -v p="$1" -v c="$2" '
 		NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i; if (!(c in column)) exit 3; next }
 		$1 == p { v = $column[c]; gsub(",", " ", v); print v == "-" ? "" : v; found = 1; exit }
-		END { if (!found) exit 1 }'
-	case $? in
+		END { if (!found) exit 1 }' || exit13_status=$?
+	case $exit13_status in
 	0) ;;
 	3) fail "tools/presets.table has no column $2" ;;
 	*) fail "no preset $1; the presets are: $(presets)" ;;
