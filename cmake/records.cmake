@@ -4,8 +4,9 @@
 # of the record of its own architecture: a toolchain file's, or one of
 # cmake/hosts/, for an architecture that only the host builds); a board is its
 # folder, machine/<board>/, whose board.cmake holds its facts. Read here
-# without looking for any tool, by cmake/generate.cmake (the presets and the
-# lists of platforms), cmake/facts.cmake (what scripts ask) and the build.
+# without looking for any tool (but dpkg, which says the host's
+# architecture), by cmake/generate.cmake (the presets, tools/presets.table
+# that scripts read, and the other lists of platforms) and by the build.
 #
 #   exit13_platforms(OUT)            the platforms: host, then the toolchain files' names
 #   exit13_platform(NAME)            its facts, as NAME.<fact> (EXIT13_BOARD, ...),
