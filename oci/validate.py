@@ -1,6 +1,6 @@
 """Checks an OCI image layout of exit13.
 
-    python3 validate.py LAYOUT SCHEMAS TOP [SBOM-LAYOUT]
+    python3 validate.py LAYOUT SCHEMAS TOP VERSION EPOCH [SBOM-LAYOUT]
 
 Every document (oci-layout, index.json, each index, manifest and config)
 must validate against the image-spec's JSON schemas in SCHEMAS; every
@@ -8,10 +8,9 @@ descriptor's digest and size must match its blob; each platform's config
 must name the index's architecture and run /usr/bin/exit13; each layer must
 hold /usr/bin/exit13 alone, root's, mode 0755, in root's folders of mode
 0755. The index and every manifest must carry the org.opencontainers.image.*
-annotations, version, revision and created those of the source tree TOP
-(its changelog's version, its HEAD, SOURCE_DATE_EPOCH else the changelog's
-date, which must be each config's too), source EXIT13_SOURCE_URL's value
-or none. In SBOM-LAYOUT, the bills of materials as artefacts, each
+annotations, version VERSION (the changelog's), revision the HEAD of the
+source tree TOP, and created EPOCH's time (the changelog's date), which must
+be each config's too; source EXIT13_SOURCE_URL's value or none. In SBOM-LAYOUT, the bills of materials as artefacts, each
 platform's manifest must have a referrers index, tagged sha256-HEX after its
 digest, that lists one artefact of type application/spdx+json whose subject
 is that manifest and whose one layer is a blob of that type. Prints a line
@@ -42,8 +41,11 @@ MANIFEST = "application/vnd.oci.image.manifest.v1+json"
 CONFIG = "application/vnd.oci.image.config.v1+json"
 LAYER = "application/vnd.oci.image.layer.v1.tar+gzip"
 
+if len(sys.argv) not in (6, 7):
+    sys.exit("usage: validate.py LAYOUT SCHEMAS TOP VERSION EPOCH [SBOM-LAYOUT]")
 layout, schemas, top_dir = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
-sbom_layout = pathlib.Path(sys.argv[4]) if len(sys.argv) > 4 else None
+version, epoch = sys.argv[4], sys.argv[5]
+sbom_layout = pathlib.Path(sys.argv[6]) if len(sys.argv) > 6 else None
 errors = []
 
 
@@ -51,12 +53,10 @@ def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout.strip()
 
 
-changelog = str(top_dir / "packaging" / "changelog")
-epoch = os.environ.get("SOURCE_DATE_EPOCH") or run("dpkg-parsechangelog", "-l", changelog, "-S", "Timestamp")
 created = time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime(int(epoch)))
 # Each annotation's value, and whose it is.
 ANNOTATIONS = {
-    "version": (run("dpkg-parsechangelog", "-l", changelog, "-S", "Version"), "the changelog's"),
+    "version": (version, "the changelog's"),
     "revision": (run("git", "-C", str(top_dir), "rev-parse", "HEAD"), "HEAD's"),
     "created": (created, "the image's time"),
     "licenses": ("BSD-2-Clause", "exit13's"),
