@@ -16,6 +16,9 @@
 //                    console or port (default /dev/ttyS1)
 //   end=poweroff     power the machine off; otherwise it restarts, which
 //                    ends qemu (-no-reboot)
+//
+// The runner's EXIT13_TIME_SCALE comes the same way, and the command gets it
+// in its environment beside PATH and HOME.
 
 #define _GNU_SOURCE /* pipe2, and O_CLOEXEC from every C library */
 
@@ -158,7 +161,11 @@ int main(void)
 		sigset_t none;
 		sigemptyset(&none);
 		sigprocmask(SIG_SETMASK, &none, NULL);
-		static char *env[] = {"PATH=/", "HOME=/", NULL};
+		static char scale[64];
+		static char *env[] = {"PATH=/", "HOME=/", NULL, NULL};
+		const char *value = getenv("EXIT13_TIME_SCALE");
+		if (value && snprintf(scale, sizeof scale, "EXIT13_TIME_SCALE=%s", value) < (int)sizeof scale)
+			env[2] = scale;
 		environ = env;
 		execvp(args[0], args);
 		int e = errno;
