@@ -6,6 +6,17 @@
 # project of its own with the host's compiler, and its tests are part of
 # this tree's CTest run.
 include(ExternalProject)
+# Every CTest limit is scaled for a slow host (EXIT13_TIME_SCALE).
+include(${CMAKE_CURRENT_LIST_DIR}/time-scale.cmake)
+# And the scripts' limits, through its script mode, round as the launcher
+# does (test/suite.cc holds the launcher's table): each case is the scale,
+# the seconds, then what they make, or "refused".
+if(NOT CMAKE_CROSSCOMPILING)
+	add_test(NAME TimeScale.ScriptsScaleAsTheLauncherDoes COMMAND ${PROJECT_SOURCE_DIR}/test/time-scale-test
+		${CMAKE_COMMAND} ${PROJECT_SOURCE_DIR}/cmake/time-scale.cmake
+		"" 5 5  3 5 15  1.5 5 8  0.001 5 1  007.250 60 435  1000 1800 1800000
+		abc 5 refused  0 5 refused  1. 5 refused  .5 5 refused  1.2345 5 refused  10000 5 refused  -1 5 refused)
+endif()
 # What the suite is told of the platform. It gets no build type, so it
 # is built unoptimised, whatever this tree's is: it compiles in half the
 # time, and nothing in it is timed.
@@ -35,7 +46,8 @@ add_executable(loop test/loop.c)
 target_link_libraries(loop PRIVATE libc)
 target_compile_options(loop PRIVATE -Os ${EXIT13_LIBC_BUILD_CFLAGS})
 add_test(NAME LoopKeepsItsLoad COMMAND loop a b c)
-set_tests_properties(LoopKeepsItsLoad PROPERTIES TIMEOUT 10)
+exit13_time_scale(timeout 10)
+set_tests_properties(LoopKeepsItsLoad PROPERTIES TIMEOUT ${timeout})
 # And what the C++ run-time that exit13 gets does around main, built
 # and linked as exit13 is.
 add_executable(runtime test/runtime.cc)
@@ -51,7 +63,8 @@ if(TARGET cxx)
 	target_link_libraries(cxx-runtime-test PRIVATE libc cxx)
 	target_compile_options(cxx-runtime-test PRIVATE -Wall -Wextra)
 	add_test(NAME CxxRunTimeWorks COMMAND cxx-runtime-test a b)
-	set_tests_properties(CxxRunTimeWorks PROPERTIES TIMEOUT 20)
+	exit13_time_scale(timeout 20)
+	set_tests_properties(CxxRunTimeWorks PROPERTIES TIMEOUT ${timeout})
 endif()
 # What the suite launches, in the order it takes them on its command
 # line (test/main.cc).
@@ -68,6 +81,7 @@ if(NOT EXIT13_MACHINE)
 		CMAKE_CACHE_ARGS ${EXIT13_SUITE_ARGS}
 			-DEXIT13_PROGRAMS:STRING=${programs}
 			-DEXIT13_EMULATOR:STRING=${CMAKE_CROSSCOMPILING_EMULATOR}
+			-DEXIT13_TIME_SCALE:STRING=${EXIT13_TIME_SCALE}
 		INSTALL_COMMAND ""
 		BUILD_ALWAYS ON
 		DEPENDS ${EXIT13_SUITE_PROGRAMS})

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -568,7 +569,31 @@ User nobody()
 
 int deadline(const Program &p)
 {
-	return p.deadline > 0 ? p.deadline : p.emulator.empty() ? 5 : 60;
+	return p.deadline > 0 ? p.deadline : scaled(p.emulator.empty() ? 5 : 60);
+}
+
+int scaled(int seconds)
+{
+	const char *set = std::getenv("EXIT13_TIME_SCALE");
+	const std::string value = set && *set ? set : "1";
+	// In thousandths: leading zeros, at most four digits (nothing above
+	// 1000 can overflow), then at most three decimals.
+	const size_t dot = value.find('.');
+	std::string whole = value.substr(0, dot);
+	const std::string decimals = dot == std::string::npos ? "" : value.substr(dot + 1);
+	while (whole.size() > 1 && whole[0] == '0')
+		whole.erase(0, 1);
+	const bool digits = (whole + decimals).find_first_not_of("0123456789") == std::string::npos;
+	long long thousandths = 0;
+	if (digits && !whole.empty() && whole.size() <= 4 && (dot == std::string::npos || !decimals.empty()) &&
+	    decimals.size() <= 3)
+		thousandths = std::stoll(whole + (decimals + "000").substr(0, 3));
+	if (thousandths < 1 || thousandths > 1000000)
+		throw std::invalid_argument("EXIT13_TIME_SCALE is '" + value +
+		                            "': it must be a number from 0.001 to 1000 with at most three decimals, "
+		                            "such as 2 or 1.5. Set it so (export EXIT13_TIME_SCALE=2), "
+		                            "or unset it for 1 (unset EXIT13_TIME_SCALE).");
+	return int((seconds * thousandths + 999) / 1000);
 }
 
 std::string describe(int status)

@@ -52,7 +52,7 @@ struct Program {
 	std::string exe;
 	std::vector<std::string> emulator;
 	// How long one launch may take before its processes are killed; 0: 5 s,
-	// or 60 s under an emulator.
+	// or 60 s under an emulator, each scaled (scaled() below).
 	int deadline = 0;
 	// The program writes a report to descriptor 3, a pipe of its own that it
 	// gets beside its standard streams.
@@ -82,6 +82,14 @@ User nobody();
 
 // The seconds a launch of this program may take.
 int deadline(const Program &);
+
+// SECONDS multiplied by EXIT13_TIME_SCALE in this process's environment, the
+// launcher's and not a launched program's, rounded up to a whole second: for
+// a slow host, a number from 0.001 to 1000 with at most three decimals (2,
+// 1.5); 1 when it is unset or empty. cmake/time-scale.cmake reads it the same
+// way for CTest's limits. A value it cannot read throws
+// std::invalid_argument, saying what it must be.
+int scaled(int seconds);
 
 // "exited 13", "killed by signal 6 (Aborted)", ...
 std::string describe(int status);

@@ -10,12 +10,17 @@
 //   = signal N   signal N ended it
 //
 // Then it ends the machine. The board's kernel command line says how, as
-// two settings that the kernel hands init in its environment:
+// settings that the kernel hands init in its environment:
 //
 //   channel=DEVICE   the channel: a second serial line, or a virtio
 //                    console or port (default /dev/ttyS1)
+//   wait=SECONDS     how long the channel may take to appear (default 10;
+//                    the runner scales it)
 //   end=poweroff     power the machine off; otherwise it restarts, which
 //                    ends qemu (-no-reboot)
+//
+// The runner's EXIT13_TIME_SCALE comes the same way, and the command gets it
+// in its environment beside PATH and HOME.
 
 #define _GNU_SOURCE /* pipe2, and O_CLOEXEC from every C library */
 
@@ -122,10 +127,11 @@ int main(void)
 
 	// A virtio console or port appears when the host's message that adds
 	// it has been handled, which on a busy host may come after init has
-	// started: it is waited for, for up to 10 seconds.
+	// started: it is waited for, for up to wait= seconds.
 	const char *device = setting("channel", "/dev/ttyS1");
+	const long tries_left = 100 * atol(setting("wait", "10"));
 	const struct timespec pause = {0, 10000000};
-	for (int tries = 0; (channel = open(device, O_WRONLY | O_NOCTTY | O_CLOEXEC)) < 0 && tries < 1000; ++tries)
+	for (long tries = 0; (channel = open(device, O_WRONLY | O_NOCTTY | O_CLOEXEC)) < 0 && tries < tries_left; ++tries)
 		nanosleep(&pause, NULL);
 	if (channel < 0)
 		finish();
@@ -158,7 +164,11 @@ int main(void)
 		sigset_t none;
 		sigemptyset(&none);
 		sigprocmask(SIG_SETMASK, &none, NULL);
-		static char *env[] = {"PATH=/", "HOME=/", NULL};
+		static char scale[64];
+		static char *env[] = {"PATH=/", "HOME=/", NULL, NULL};
+		const char *value = getenv("EXIT13_TIME_SCALE");
+		if (value && snprintf(scale, sizeof scale, "EXIT13_TIME_SCALE=%s", value) < (int)sizeof scale)
+			env[2] = scale;
 		environ = env;
 		execvp(args[0], args);
 		int e = errno;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +37,12 @@ int main(int argc, char **argv)
 		for (;;)
 			pause();
 	testing::InitGoogleTest(&argc, argv);
+	try {
+		scaled(1);
+	} catch (const std::invalid_argument &e) {
+		std::fprintf(stderr, "suite: %s\n", e.what());
+		return 2;
+	}
 	int deadline = 0;
 	if (argc >= 2 && std::strncmp(argv[1], "--deadline=", 11) == 0) {
 		deadline = std::atoi(argv[1] + 11);

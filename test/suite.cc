@@ -8,12 +8,15 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -524,6 +527,64 @@ TEST(Launch, KillsWhatDoesNotEndInTime)
 		for (int status : e.statuses)
 			EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << describe(status);
 	}
+}
+
+// Sets the suite's own EXIT13_TIME_SCALE (nullptr: unsets it) for a scope.
+class TimeScale {
+public:
+	explicit TimeScale(const char *value)
+	{
+		if (const char *old = std::getenv("EXIT13_TIME_SCALE"))
+			saved = old;
+		set(value);
+	}
+	~TimeScale() { set(saved ? saved->c_str() : nullptr); }
+
+private:
+	static void set(const char *value)
+	{
+		value ? setenv("EXIT13_TIME_SCALE", value, 1) : unsetenv("EXIT13_TIME_SCALE");
+	}
+	std::optional<std::string> saved;
+};
+
+// EXIT13_TIME_SCALE multiplies a default deadline, rounded up to a second,
+// and nothing else: a deadline given is kept. A value it cannot read is
+// refused, whatever the seconds.
+TEST(Launch, ScalesTheDefaultDeadline)
+{
+	struct Case {
+		const char *value;
+		int seconds, scaled; // 0: refused
+	};
+	for (Case c : {Case{nullptr, 5, 5}, {"", 60, 60}, {"3", 5, 15}, {"1.5", 5, 8}, {"0.001", 5, 1},
+	               {"007.250", 60, 435}, {"1000", 1800, 1800000}, {"abc", 5, 0}, {"0", 5, 0}, {"0.000", 5, 0},
+	               {"-1", 5, 0}, {"1.", 5, 0}, {".5", 5, 0}, {"1e3", 5, 0}, {"1.2345", 5, 0}, {"1000.001", 5, 0},
+	               {"10000", 5, 0}, {" 2", 5, 0}}) {
+		TimeScale scale(c.value);
+		const std::string name = c.value ? c.value : "(unset)";
+		if (c.scaled)
+			EXPECT_EQ(scaled(c.seconds), c.scaled) << name;
+		else
+			EXPECT_THROW(scaled(c.seconds), std::invalid_argument) << name;
+	}
+	TimeScale scale("3");
+	Program native, emulated, given;
+	emulated.emulator = {"/nonexistent/qemu"};
+	given.deadline = 7;
+	EXPECT_EQ(deadline(native), 15);
+	EXPECT_EQ(deadline(emulated), 180);
+	EXPECT_EQ(deadline(given), 7);
+}
+
+// A launch ends at the scaled deadline: a fifth of the default 5 s.
+TEST(Launch, EndsAtTheScaledDeadline)
+{
+	TimeScale scale("0.2");
+	Program hangs;
+	hangs.exe = "/proc/self/exe";
+	Ending e = launch(hangs, row("Hangs", [](Condition &c) { c.args = {"--hang"}; }));
+	EXPECT_EQ(e.error, "did not end within 1 s");
 }
 
 } // namespace

@@ -12,7 +12,8 @@
 //
 // FILE has one contender a line, its fields separated by tabs: a name, the
 // exit status it must end with, the program and its arguments. Every launch
-// is checked, and may take the launcher's deadline. Prints, a line each: the
+// is checked, and may take the launcher's deadline (EXIT13_TIME_SCALE
+// multiplies it). Prints, a line each: the
 // name and the median wall-clock time of one launch in nanoseconds, or why
 // it has none: a contender that does not end within the deadline, or ends
 // otherwise than it must, is left out of the runs after it. A contender
@@ -28,6 +29,7 @@
 #include <numeric>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <sys/wait.h>
 
 namespace {
@@ -63,6 +65,12 @@ int main(int argc, char **argv)
 	std::ifstream in(argv[2]);
 	if (*end || runs < 1 || !in) {
 		std::fprintf(stderr, "%s: RUNS must be a number above 0, and FILE readable\n", argv[0]);
+		return 2;
+	}
+	try {
+		scaled(1);
+	} catch (const std::invalid_argument &e) {
+		std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
 		return 2;
 	}
 	std::vector<Contender> all;
