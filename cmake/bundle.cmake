@@ -17,7 +17,11 @@
 # dpkg is asked of the compiler and the linker when the tree is configured;
 # the rest is written when it is built (cmake/write-bundle.cmake), when the
 # executable is there to be hashed.
-# A machine's tree hands over nothing: its exit13 is its platform's.
+# A machine's tree hands over nothing, and has no bundle: its exit13 is its
+# platform's.
+if(EXIT13_MACHINE)
+	return()
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/records.cmake)
 exit13_platform(${EXIT13_PLATFORM})
 set(libc musl)
@@ -43,9 +47,6 @@ file(GENERATE OUTPUT ${bundle}/facts.json CONTENT "{
   \"libc_licence\": \"${EXIT13_LIBC_LICENCE}\"
 }
 ")
-if(EXIT13_MACHINE)
-	return()
-endif()
 
 # exit13_owner(FILE OUT): the Debian package that holds FILE, after its
 # links, and its version, architecture, source and source's version, as
