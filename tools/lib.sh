@@ -164,11 +164,11 @@ bundles() {
 		printf '%s\t%s\n' "$r" "$b"
 	done) || exit 2
 	# Sorted by release name, a name twice is found beside itself.
-	exit13_found=$(printf '%s\n' "$exit13_found" | LC_ALL=C sort -t "$(printf '\t')" -k1,1 | awk -F '\t' '
+	exit13_twice=$(printf '%s\n' "$exit13_found" | LC_ALL=C sort -t "$(printf '\t')" -k1,1 | awk -F '\t' '
 		NF == 0 { next }
 		$1 == last { print $1 ": " where " and " $2; bad = 1 }
 		{ last = $1; where = $2 }
 		END { exit bad }') ||
-		fail "two bundles have one release name, $exit13_found. Leave all of them out but one"
+		fail "two bundles have one release name, $exit13_twice. Leave all of them out but one"
 	printf '%s\n' "$exit13_found" | LC_ALL=C sort -t "$(printf '\t')" -k1,1 | cut -f2- | grep -v '^$' || true
 }
