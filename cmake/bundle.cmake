@@ -1,10 +1,27 @@
 # What this tree hands over to the image and the release, build/PRESET/bundle/,
 # which points at nothing outside it: a release can be made from the
 # bundles alone, copied to another computer (tools/release --bundles DIR).
-#   exit13         the executable
-#   exit13.1.gz    its manual page
-#   facts.json     what the tree is: an object of strings, and no path
-# A machine's tree hands over nothing: its exit13 is its platform's.
+#   exit13              the executable
+#   exit13.1.gz         its manual page
+#   facts.json          what the tree is: an object of strings, and no path
+#   exit13.spdx.json    the executable's bill of materials, an SPDX 2.3
+#                       document: exit13, the C library linked into it and the
+#                       compiler that built it, each with its Debian source
+#   libc.copyright      the copyright file of the C library's Debian source
+#   libc-source.sha256  the C library's source files, as sha256sum -c reads
+#                       them, each named as the provenance names it (musl's:
+#                       musl/VERSION/FILE, from the cache; uClibc-ng's:
+#                       uClibc-ng-VERSION.tar.xz, from /usr/src)
+#   compilers           the Debian packages of the compiler and of the linker,
+#                       "package version" a line
+# dpkg is asked of the compiler and the linker when the tree is configured;
+# the rest is written when it is built (cmake/write-bundle.cmake), when the
+# executable is there to be hashed.
+# A machine's tree hands over nothing, and has no bundle: its exit13 is its
+# platform's.
+if(EXIT13_MACHINE)
+	return()
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/records.cmake)
 exit13_platform(${EXIT13_PLATFORM})
 set(libc musl)
@@ -30,9 +47,71 @@ file(GENERATE OUTPUT ${bundle}/facts.json CONTENT "{
   \"libc_licence\": \"${EXIT13_LIBC_LICENCE}\"
 }
 ")
-if(NOT EXIT13_MACHINE)
-	add_custom_target(bundle ALL
-		COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:exit13> ${PROJECT_BINARY_DIR}/exit13.1.gz ${bundle}/
-		DEPENDS exit13 documents
-		COMMENT "The bundle: ${bundle}")
+
+# exit13_owner(FILE OUT): the Debian package that holds FILE, after its
+# links, and its version, architecture, source and source's version, as
+# OUT_PACKAGE, OUT_VERSION, OUT_ARCH, OUT_SOURCE and OUT_SOURCE_VERSION.
+function(exit13_owner file out)
+	get_filename_component(real ${file} REALPATH)
+	execute_process(COMMAND dpkg -S ${real} OUTPUT_VARIABLE owner ERROR_QUIET RESULT_VARIABLE rc)
+	if(NOT rc EQUAL 0 OR NOT owner MATCHES "^([^:, ]+)[^ ]*: ")
+		message(FATAL_ERROR "${real} (${file}) is in no installed Debian package, which the bill of "
+			"materials must name. Install the compiler from Debian: tools/setup --build ${EXIT13_PLATFORM}")
+	endif()
+	set(package ${CMAKE_MATCH_1})
+	execute_process(COMMAND dpkg-query -W "-f=\${Version} \${Architecture} \${source:Package} \${source:Version}" ${package}
+		OUTPUT_VARIABLE fields RESULT_VARIABLE rc)
+	if(NOT rc EQUAL 0 OR NOT fields MATCHES "^([^ ]+) ([^ ]+) ([^ ]+) ([^ ]+)$")
+		message(FATAL_ERROR "dpkg-query does not know the package ${package}, which holds ${real}: "
+			"install it again with: apt-get install --reinstall ${package}")
+	endif()
+	set(${out}_PACKAGE ${package} PARENT_SCOPE)
+	set(${out}_VERSION ${CMAKE_MATCH_1} PARENT_SCOPE)
+	set(${out}_ARCH ${CMAKE_MATCH_2} PARENT_SCOPE)
+	set(${out}_SOURCE ${CMAKE_MATCH_3} PARENT_SCOPE)
+	set(${out}_SOURCE_VERSION ${CMAKE_MATCH_4} PARENT_SCOPE)
+endfunction()
+exit13_owner(${CMAKE_CXX_COMPILER} compiler)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} --version OUTPUT_VARIABLE says)
+string(REGEX REPLACE "\n.*" "" compiler_says "${says}")
+# The linker that the compiler runs, which it names by its path, or by a
+# name that is looked for on PATH.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-prog-name=ld
+	OUTPUT_VARIABLE linker OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT linker MATCHES "/")
+	find_program(EXIT13_LINKER ${linker} NO_CACHE REQUIRED)
+	set(linker ${EXIT13_LINKER})
 endif()
+exit13_owner(${linker} linker)
+set(compilers "${compiler_PACKAGE} ${compiler_VERSION}\n")
+if(NOT linker_PACKAGE STREQUAL compiler_PACKAGE)
+	string(APPEND compilers "${linker_PACKAGE} ${linker_VERSION}\n")
+endif()
+file(GENERATE OUTPUT ${bundle}/compilers CONTENT "${compilers}")
+
+# What cmake/write-bundle.cmake is told: the facts above, and where the
+# files that it reads are.
+set(inputs)
+foreach(fact IN ITEMS platform=${EXIT13_PLATFORM} version=${PROJECT_VERSION} epoch=${EXIT13_EPOCH}
+		debian_arch=${EXIT13_DEBIAN_ARCH}
+		libc_name=${EXIT13_LIBC_NAME} libc_version=${EXIT13_LIBC_VERSION}
+		libc_source=${EXIT13_LIBC_SOURCE} libc_source_version=${EXIT13_LIBC_SOURCE_VERSION}
+		libc_licence=${EXIT13_LIBC_LICENCE} libc_copyright=${EXIT13_LIBC_COPYRIGHT}
+		libc_source_top=${EXIT13_LIBC_SOURCE_TOP} libc_source_path=${EXIT13_LIBC_SOURCE_PATH}
+		compiler=${compiler_PACKAGE} compiler_version=${compiler_VERSION} compiler_arch=${compiler_ARCH}
+		compiler_source=${compiler_SOURCE} compiler_source_version=${compiler_SOURCE_VERSION}
+		"compiler_says=${compiler_says}")
+	string(REGEX MATCH "^[^=]*" name "${fact}")
+	string(REGEX REPLACE "^[^=]*=" "" value "${fact}")
+	string(REPLACE "\\" "\\\\" value "${value}")
+	string(REPLACE "\"" "\\\"" value "${value}")
+	string(REPLACE "$" "\\$" value "${value}")
+	string(APPEND inputs "set(${name} \"${value}\")\n")
+endforeach()
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/bundle-inputs.cmake CONTENT "${inputs}")
+add_custom_target(bundle ALL
+	COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:exit13> ${PROJECT_BINARY_DIR}/exit13.1.gz ${bundle}/
+	COMMAND ${CMAKE_COMMAND} -DINPUTS=${PROJECT_BINARY_DIR}/bundle-inputs.cmake -DBUNDLE=${bundle}
+		-P ${CMAKE_CURRENT_LIST_DIR}/write-bundle.cmake
+	DEPENDS exit13 documents
+	COMMENT "The bundle: ${bundle}")

@@ -1,6 +1,6 @@
 # cpack -G DEB: a Debian package for this tree's platform. Its maintainer,
 # section, priority and description are packaging/control's, which
-# tools/release-debs writes into the release's packages too.
+# release/debs writes into the release's packages too.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/control)
 file(READ ${PROJECT_SOURCE_DIR}/packaging/control control)
 foreach(field Maintainer Section Priority)

@@ -309,7 +309,7 @@ foreach(key IN LISTS overrides)
 	string(APPEND text "exit13 [${arches}]: ${override_${key}}\n")
 endforeach()
 put(packaging/lintian-overrides "${text}")
-# The side-by-side packages' (tools/release-debs), each exit13-ARCH-cross:
+# The side-by-side packages' (release/debs), each exit13-ARCH-cross:
 # one file for them all, which names no package. The per-platform
 # overrides are not theirs: lintian compares no executable's architecture
 # with that of a package of Architecture: all.

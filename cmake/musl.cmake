@@ -86,11 +86,15 @@ if(EXIT13_MUSL_NO_LIBGCC)
 	target_link_options(libc INTERFACE -specs=${specs} -Wl,--defsym=__dso_handle=0)
 endif()
 
-# What the tree's facts.json says of its C library: its licence is what the
-# copyright file of Debian's source says of its files.
+# What the tree's bundle says of its C library (cmake/bundle.cmake): its
+# licence is what the copyright file of Debian's source says of its files.
 set(EXIT13_LIBC_NAME musl)
 set(EXIT13_LIBC_VERSION ${upstream})
 set(EXIT13_LIBC_SOURCE musl)
 set(EXIT13_LIBC_SOURCE_VERSION ${EXIT13_MUSL_VERSION})
 set(EXIT13_LIBC_LICENCE)
 set(EXIT13_LIBC_COPYRIGHT ${dir}/download/musl-${upstream}/debian/copyright)
+# Its source, as the provenance names it: every file of the source
+# package's folder in the cache, by its path from the cache's top.
+set(EXIT13_LIBC_SOURCE_TOP ${EXIT13_CACHE_DIR})
+set(EXIT13_LIBC_SOURCE_PATH musl/${EXIT13_MUSL_VERSION})

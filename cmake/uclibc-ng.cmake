@@ -115,7 +115,7 @@ crtend.o%s @prefix@/lib/crtn.o
 exit13_libc(TARGET uclibc-ng ARCHIVE ${prefix}/lib/libc.a SPECS ${specs}
 	COMPILE ${flags} LINK -no-pie)
 
-# What the tree's facts.json says of its C library: the Debian source
+# What the tree's bundle says of its C library (cmake/bundle.cmake): the Debian source
 # package of uclibc-source, and the licence of what is linked into a
 # program (the package's copyright file: the LGPL, "version 2 of the
 # License, or (at your option) any later version", whose text in the
@@ -131,3 +131,6 @@ set(EXIT13_LIBC_SOURCE ${CMAKE_MATCH_1})
 set(EXIT13_LIBC_SOURCE_VERSION ${CMAKE_MATCH_2})
 set(EXIT13_LIBC_LICENCE LGPL-2.1-or-later)
 set(EXIT13_LIBC_COPYRIGHT /usr/share/doc/uclibc-source/copyright)
+# Its source, as the provenance names it: the release's tarball, by its name.
+get_filename_component(EXIT13_LIBC_SOURCE_TOP ${tarball} DIRECTORY)
+get_filename_component(EXIT13_LIBC_SOURCE_PATH ${tarball} NAME)

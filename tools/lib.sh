@@ -23,9 +23,19 @@
 #   fingerprint [KEY]      the fingerprint of the primary key of KEY (else
 #                          of the first), which gpg holds as a secret key
 #                          (GNUPGHOME if set); empty when it holds none
+#   from_caller PATH       PATH as the user meant it: from the folder that
+#                          the script was started in
+#   bundles [DIR]          the bundles that a release is made of, a folder a
+#                          line, in the order of their release names: DIR's
+#                          folders (any names), else every build/*/bundle;
+#                          it fails unless each is whole and of this version
+#                          and no two have one release name, and leaves out,
+#                          saying so, those that release nothing
+#   bundle_fact BUNDLE NAME  one string of BUNDLE's facts.json, empty if none
 # shellcheck shell=sh
 
 me=$(basename "$(dirname "$0")")/$(basename "$0")
+exit13_caller=$(pwd)
 cd "$(dirname "$0")/.." || exit 2
 EXIT13_TOP=$(pwd -P)
 EXIT13_TABLE=$EXIT13_TOP/tools/presets.table
@@ -114,4 +124,52 @@ musl_version() {
 
 fingerprint() {
 	gpg --batch --with-colons --list-secret-keys ${1:+"$1"} 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }'
+}
+
+from_caller() {
+	case $1 in
+	/*) echo "$1" ;;
+	*) echo "$exit13_caller/$1" ;;
+	esac
+}
+
+bundle_fact() {
+	jq -r --arg name "$2" '.[$name] // ""' "$1/facts.json"
+}
+
+bundles() {
+	need jq jq
+	exit13_version=$(version)
+	if [ -n "${1:-}" ]; then
+		[ -d "$1" ] || fail "there is no folder of bundles $1"
+		set -- "$1"/*/
+	else
+		set -- "$EXIT13_TOP"/build/*/bundle/
+	fi
+	exit13_found=$(for b; do
+		[ -d "$b" ] || continue
+		b=${b%/}
+		[ -f "$b/facts.json" ] || fail "$b is no bundle: it has no facts.json. A bundle is what a platform's tree writes in build/PRESET/bundle: tools/test PRESET"
+		p=$(bundle_fact "$b" platform)
+		for f in exit13 exit13.1.gz exit13.spdx.json libc.copyright libc-source.sha256 compilers; do
+			[ -f "$b/$f" ] || fail "$b is not a whole bundle: it has no $f. Build its tree again: tools/test $p"
+		done
+		v=$(bundle_fact "$b" version)
+		[ "$v" = "$exit13_version" ] ||
+			fail "$b is of exit13 $v, and this checkout of $exit13_version. Build it again from this checkout: tools/test $p"
+		r=$(bundle_fact "$b" release)
+		if [ -z "$r" ]; then
+			echo "$me: $b ($p) releases nothing: another platform's bundle is its architecture's" >&2
+			continue
+		fi
+		printf '%s\t%s\n' "$r" "$b"
+	done) || exit 2
+	# Sorted by release name, a name twice is found beside itself.
+	exit13_twice=$(printf '%s\n' "$exit13_found" | LC_ALL=C sort -t "$(printf '\t')" -k1,1 | awk -F '\t' '
+		NF == 0 { next }
+		$1 == last { print $1 ": " where " and " $2; bad = 1 }
+		{ last = $1; where = $2 }
+		END { exit bad }') ||
+		fail "two bundles have one release name, $exit13_twice. Leave all of them out but one"
+	printf '%s\n' "$exit13_found" | LC_ALL=C sort -t "$(printf '\t')" -k1,1 | cut -f2- | grep -v '^$' || true
 }

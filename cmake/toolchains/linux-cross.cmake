@@ -23,7 +23,7 @@
 #                        container image
 #   EXIT13_RPM_ARCH      its architecture's name in rpm (one of arch_canon's
 #                        in /usr/lib/rpm/rpmrc, with a platform in
-#                        /usr/lib/rpm/platform/): it has an rpm (tools/release-rpms)
+#                        /usr/lib/rpm/platform/): it has an rpm (release/rpms)
 #   EXIT13_LINTIAN_OVERRIDES  lintian tags its package overrides, "TAG [PATH]"
 #                        each, with the reason in a comment
 #   EXIT13_ABI_FLAGS     the compiler options that select its ABI, for
