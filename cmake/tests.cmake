@@ -102,18 +102,12 @@ add_test(NAME Reproducible COMMAND ${CMAKE_COMMAND}
 
 # Everything that lists the platforms is what cmake/generate.cmake makes
 # of their records: a check of the sources, made once, in the host's tree.
-# And so is this: shellcheck finds no warning in any shell script of the
-# sources, each known by its first line (outside build/, dist/ and .git/).
 if(NOT CMAKE_CROSSCOMPILING)
 	add_test(NAME Platforms COMMAND ${CMAKE_COMMAND} -DOUT=${PROJECT_BINARY_DIR}/generated -DCHECK=ON
 		-P ${PROJECT_SOURCE_DIR}/cmake/generate.cmake)
-	add_test(NAME Shellcheck COMMAND sh -c [[
-		command -v shellcheck >/dev/null || { echo "shellcheck is missing. Install it with: apt-get install shellcheck"; exit 1; }
-		scripts=$(find . \( -path ./build -o -path ./dist -o -path ./.git \) -prune -o -type f -exec \
-			awk 'FNR == 1 && $0 == "#!/bin/sh" { print FILENAME } { nextfile }' {} + | LC_ALL=C sort)
-		[ -n "$scripts" ] || { echo "no shell script found in $(pwd)"; exit 1; }
-		echo "$scripts" | xargs shellcheck -S warning && echo "shellcheck -S warning: nothing in $(echo "$scripts" | wc -l) scripts"]]
-		WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+	# And shellcheck -S warning finds nothing in any shell script of the
+	# sources, each known by its first line.
+	add_test(NAME Shellcheck COMMAND ${PROJECT_SOURCE_DIR}/test/shellcheck-test ${PROJECT_SOURCE_DIR})
 endif()
 
 # Installs, packs and checks the package.
