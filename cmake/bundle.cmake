@@ -89,14 +89,10 @@ if(NOT linker_PACKAGE STREQUAL compiler_PACKAGE)
 endif()
 file(GENERATE OUTPUT ${bundle}/compilers CONTENT "${compilers}")
 
-# What cmake/write-bundle.cmake is told: the facts above, and where the
-# files that it reads are.
+# What cmake/write-bundle.cmake is told beside facts.json: where the files
+# that it reads are, and the compiler's package.
 set(inputs)
-foreach(fact IN ITEMS platform=${EXIT13_PLATFORM} version=${PROJECT_VERSION} epoch=${EXIT13_EPOCH}
-		debian_arch=${EXIT13_DEBIAN_ARCH}
-		libc_name=${EXIT13_LIBC_NAME} libc_version=${EXIT13_LIBC_VERSION}
-		libc_source=${EXIT13_LIBC_SOURCE} libc_source_version=${EXIT13_LIBC_SOURCE_VERSION}
-		libc_licence=${EXIT13_LIBC_LICENCE} libc_copyright=${EXIT13_LIBC_COPYRIGHT}
+foreach(fact IN ITEMS libc_copyright=${EXIT13_LIBC_COPYRIGHT}
 		libc_source_top=${EXIT13_LIBC_SOURCE_TOP} libc_source_path=${EXIT13_LIBC_SOURCE_PATH}
 		compiler=${compiler_PACKAGE} compiler_version=${compiler_VERSION} compiler_arch=${compiler_ARCH}
 		compiler_source=${compiler_SOURCE} compiler_source_version=${compiler_SOURCE_VERSION}

@@ -1,11 +1,17 @@
 # Writes what a tree's bundle holds that is made when the tree is built
 # (cmake/bundle.cmake says what a bundle is), once its executable is in
 # BUNDLE: the bill of materials, the C library's copyright file and the
-# SHA-256 of its source files. INPUTS is the file of facts that the tree's
-# configure wrote (bundle-inputs.cmake).
+# SHA-256 of its source files. It reads the bundle's facts.json, and INPUTS,
+# the file of what else the tree's configure found (bundle-inputs.cmake:
+# where the C library's files are, and the compiler's package).
 #
 #   cmake -DINPUTS=FILE -DBUNDLE=DIR -P cmake/write-bundle.cmake
 cmake_minimum_required(VERSION 3.25)
+file(READ ${BUNDLE}/facts.json facts)
+foreach(name IN ITEMS platform version epoch debian_arch libc_name libc_version libc_source libc_source_version
+		libc_licence)
+	string(JSON ${name} GET "${facts}" ${name})
+endforeach()
 include(${INPUTS})
 
 # The C library's copyright file, and its licence: the tree's fact, else
