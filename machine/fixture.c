@@ -5,6 +5,8 @@
 //   fixture echo ARG... writes each ARG and a newline to standard output and a
 //                       line to standard error; exits 3 if standard input
 //                       held anything, else 0
+//   fixture env NAME    writes the value of the environment variable NAME and
+//                       a newline; exits 1 if it is not set
 
 #include <signal.h>
 #include <stdio.h>
@@ -28,6 +30,10 @@ int main(int argc, char **argv)
 		char c;
 		return read(0, &c, 1) > 0 ? 3 : 0;
 	}
-	fputs("usage: fixture exit N | signal N | hang | echo ARG...\n", stderr);
+	if (argc == 3 && strcmp(argv[1], "env") == 0) {
+		const char *value = getenv(argv[2]);
+		return value ? printf("%s\n", value) < 0 : 1;
+	}
+	fputs("usage: fixture exit N | signal N | hang | echo ARG... | env NAME\n", stderr);
 	return 2;
 }
