@@ -19,6 +19,9 @@
 #   changelog [OPTION...]  dpkg-parsechangelog of packaging/changelog
 #   iso_time EPOCH         EPOCH as 2006-01-02T15:04:05Z
 #   cache_dir              the folder of the cache that builds share
+#   test_jobs              how many presets tools/test runs at once here:
+#                          EXIT13_TEST_JOBS, else a quarter of the cores,
+#                          and at least two
 #   musl_version           the version of Debian's musl that is built
 #   fingerprint [KEY]      the fingerprint of the primary key of KEY (else
 #                          of the first), which gpg holds as a secret key
@@ -112,6 +115,11 @@ iso_time() {
 exit13_cmake_fact() {
 	need cmake cmake
 	cmake -DGET="$1" -P "$EXIT13_TOP/cmake/facts.cmake"
+}
+
+test_jobs() {
+	exit13_cores=$(nproc)
+	echo "${EXIT13_TEST_JOBS:-$((exit13_cores / 4 > 2 ? exit13_cores / 4 : 2))}"
 }
 
 cache_dir() {
