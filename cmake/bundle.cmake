@@ -3,10 +3,13 @@
 # bundles alone, copied to another computer (tools/release --bundles DIR).
 #   exit13              the executable
 #   exit13.1.gz         its manual page
+#   exit13-initramfs.cpio  an initramfs whose /init is the executable
+#                       (cmake/initramfs.cmake)
 #   facts.json          what the tree is: an object of strings, and no path
 #   exit13.spdx.json    the executable's bill of materials, an SPDX 2.3
-#                       document: exit13, the C library linked into it and the
-#                       compiler that built it, each with its Debian source
+#                       document: exit13, the initramfs that contains it, the
+#                       C library linked into it and the compiler that built
+#                       it, each with its Debian source
 #   libc.copyright      the copyright file of the C library's Debian source
 #   libc-source.sha256  the C library's source files, as sha256sum -c reads
 #                       them, each named as the provenance names it (musl's:
@@ -106,8 +109,9 @@ foreach(fact IN ITEMS libc_copyright=${EXIT13_LIBC_COPYRIGHT}
 endforeach()
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/bundle-inputs.cmake CONTENT "${inputs}")
 add_custom_target(bundle ALL
-	COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:exit13> ${PROJECT_BINARY_DIR}/exit13.1.gz ${bundle}/
+	COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:exit13> ${PROJECT_BINARY_DIR}/exit13.1.gz
+		${PROJECT_BINARY_DIR}/exit13-initramfs.cpio ${bundle}/
 	COMMAND ${CMAKE_COMMAND} -DINPUTS=${PROJECT_BINARY_DIR}/bundle-inputs.cmake -DBUNDLE=${bundle}
 		-P ${CMAKE_CURRENT_LIST_DIR}/write-bundle.cmake
-	DEPENDS exit13 documents
+	DEPENDS exit13 documents exit13-initramfs
 	COMMENT "The bundle: ${bundle}")

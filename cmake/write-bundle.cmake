@@ -1,6 +1,6 @@
 # Writes what a tree's bundle holds that is made when the tree is built
-# (cmake/bundle.cmake says what a bundle is), once its executable is in
-# BUNDLE: the bill of materials, the C library's copyright file and the
+# (cmake/bundle.cmake says what a bundle is), once its executable and its
+# initramfs are in BUNDLE: the bill of materials, the C library's copyright file and the
 # SHA-256 of its source files. It reads the bundle's facts.json, and INPUTS,
 # the file of what else the tree's configure found (bundle-inputs.cmake:
 # where the C library's files are, and the compiler's package).
@@ -62,6 +62,7 @@ file(RENAME ${BUNDLE}/libc-source.sha256.part ${BUNDLE}/libc-source.sha256)
 # The bill of materials. Nothing in it is of the day it is written: its
 # time is the changelog's, so that the same tree gives the same bytes.
 file(SHA256 ${BUNDLE}/exit13 sum)
+file(SHA256 ${BUNDLE}/exit13-initramfs.cpio initramfs_sum)
 set(saved "$ENV{SOURCE_DATE_EPOCH}")
 set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 string(TIMESTAMP created "%Y-%m-%dT%H:%M:%SZ" UTC)
@@ -77,7 +78,7 @@ foreach(code RANGE 1 31)
 		string(APPEND controls "${c}")
 	endif()
 endforeach()
-foreach(name IN ITEMS version os os_name created sum libc_name libc_version libc_licence libc_source
+foreach(name IN ITEMS version os os_name created sum initramfs_sum libc_name libc_version libc_licence libc_source
 		libc_source_version compiler compiler_version compiler_arch compiler_says compiler_source
 		compiler_source_version)
 	string(REPLACE "\\" "\\\\" value "${${name}}")
@@ -119,6 +120,25 @@ string(CONFIGURE [[{
       "copyrightText": "NOASSERTION",
       "sourceInfo": "built from the source package exit13 @version@ for @os@",
       "comment": "exit13, statically linked"
+    },
+    {
+      "SPDXID": "SPDXRef-initramfs",
+      "name": "exit13-initramfs",
+      "versionInfo": "@version@",
+      "primaryPackagePurpose": "ARCHIVE",
+      "downloadLocation": "NOASSERTION",
+      "filesAnalyzed": false,
+      "checksums": [
+        {
+          "algorithm": "SHA256",
+          "checksumValue": "@initramfs_sum@"
+        }
+      ],
+      "licenseConcluded": "BSD-2-Clause",
+      "licenseDeclared": "BSD-2-Clause",
+      "copyrightText": "NOASSERTION",
+      "sourceInfo": "built from the source package exit13 @version@ for @os@",
+      "comment": "an initramfs, cpio's newc format, whose /init is exit13"
     },
     {
       "SPDXID": "SPDXRef-libc",
@@ -164,6 +184,11 @@ string(CONFIGURE [[{
     {
       "spdxElementId": "SPDXRef-DOCUMENT",
       "relationshipType": "DESCRIBES",
+      "relatedSpdxElement": "SPDXRef-exit13"
+    },
+    {
+      "spdxElementId": "SPDXRef-initramfs",
+      "relationshipType": "CONTAINS",
       "relatedSpdxElement": "SPDXRef-exit13"
     },
     {

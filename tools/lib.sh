@@ -35,6 +35,9 @@
 #                          and no two have one release name, and leaves out,
 #                          saying so, those that release nothing
 #   bundle_fact BUNDLE NAME  one string of BUNDLE's facts.json, empty if none
+#   initramfs_of NAME      the release's name for the initramfs of the
+#                          executable that it names NAME: exit13-linux-mips's
+#                          is exit13-initramfs-linux-mips.cpio
 # shellcheck shell=sh
 
 me=$(basename "$(dirname "$0")")/$(basename "$0")
@@ -159,7 +162,7 @@ bundles() {
 		b=${b%/}
 		[ -f "$b/facts.json" ] || fail "$b is no bundle: it has no facts.json. A bundle is what a platform's tree writes in build/PRESET/bundle: tools/test PRESET"
 		p=$(bundle_fact "$b" platform)
-		for f in exit13 exit13.1.gz exit13.spdx.json libc.copyright libc-source.sha256 compilers; do
+		for f in exit13 exit13-initramfs.cpio exit13.1.gz exit13.spdx.json libc.copyright libc-source.sha256 compilers; do
 			[ -f "$b/$f" ] || fail "$b is not a whole bundle: it has no $f. Build its tree again: tools/test $p"
 		done
 		v=$(bundle_fact "$b" version)
@@ -180,4 +183,8 @@ bundles() {
 		END { exit bad }') ||
 		fail "two bundles have one release name, $exit13_twice. Leave all of them out but one"
 	printf '%s\n' "$exit13_found" | LC_ALL=C sort -t "$(printf '\t')" -k1,1 | cut -f2- | grep -v '^$' || true
+}
+
+initramfs_of() {
+	echo "exit13-initramfs-${1#exit13-}.cpio"
 }

@@ -11,3 +11,6 @@ set(EXIT13_DEBIAN_ARCH amd64)
 set(EXIT13_RPM_ARCH x86_64)
 set(EXIT13_OCI_PLATFORM linux/amd64)
 set(EXIT13_SYSCALLS arch_prctl set_tid_address exit_group)
+# Its initramfs is booted on the x86-64 board's kernel, which the i386
+# platform's machine boots.
+set(EXIT13_INIT_BOARD x86-64-microvm)
