@@ -1,9 +1,10 @@
 # Writes what a tree's bundle holds that is made when the tree is built
 # (cmake/bundle.cmake says what a bundle is), once its executable and its
-# initramfs are in BUNDLE: the bill of materials, the C library's copyright file and the
-# SHA-256 of its source files. It reads the bundle's facts.json, and INPUTS,
-# the file of what else the tree's configure found (bundle-inputs.cmake:
-# where the C library's files are, and the compiler's package).
+# initramfs are in BUNDLE: the bill of materials, the C library's copyright
+# file and the SHA-256 of its source files. It reads the bundle's facts.json,
+# and INPUTS, the file of what else the tree's configure found
+# (bundle-inputs.cmake: where the C library's files are, and the compiler's
+# package).
 #
 #   cmake -DINPUTS=FILE -DBUNDLE=DIR -P cmake/write-bundle.cmake
 cmake_minimum_required(VERSION 3.25)
