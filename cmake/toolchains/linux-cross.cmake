@@ -52,6 +52,10 @@
 #                        rpm or place in the image. Two platforms that are
 #                        not are refused when they share a Debian
 #                        architecture, an rpm name or an OCI name
+#   EXIT13_INIT_BOARD    in a record of cmake/hosts/ alone, which has no
+#                        machine: the board whose kernel runs its programs,
+#                        whose machines then boot its initramfs too
+#                        (machine/CMakeLists.txt)
 # and CMake's own CMAKE_EXE_LINKER_FLAGS_INIT where it needs it.
 
 set(CMAKE_SYSTEM_NAME Linux)
