@@ -31,6 +31,11 @@ set(libc musl)
 if(EXIT13_LIBC)
 	set(libc ${EXIT13_LIBC})
 endif()
+# Whether release/debs makes its package of its own architecture.
+set(native_package no)
+if(${EXIT13_PLATFORM}.EXIT13_NATIVE_PACKAGE)
+	set(native_package yes)
+endif()
 set(bundle ${PROJECT_BINARY_DIR}/bundle)
 file(GENERATE OUTPUT ${bundle}/facts.json CONTENT "{
   \"platform\": \"${EXIT13_PLATFORM}\",
@@ -40,6 +45,7 @@ file(GENERATE OUTPUT ${bundle}/facts.json CONTENT "{
   \"debian_arch\": \"${EXIT13_DEBIAN_ARCH}\",
   \"variant_of\": \"${${EXIT13_PLATFORM}.EXIT13_VARIANT_OF}\",
   \"release\": \"${${EXIT13_PLATFORM}.EXIT13_RELEASE}\",
+  \"native_package\": \"${native_package}\",
   \"rpm\": \"${${EXIT13_PLATFORM}.EXIT13_RPM_ARCH}\",
   \"oci\": \"${${EXIT13_PLATFORM}.EXIT13_OCI_PLATFORM}\",
   \"libc\": \"${libc}\",

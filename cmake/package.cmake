@@ -3,8 +3,10 @@
 # manual page renders without a warning, the two packages are the same bytes
 # (SOURCE_DATE_EPOCH: the environment's, else EPOCH, the changelog's date),
 # the package's architecture is ARCH, and lintian finds no error or warning.
-# Run with cmake -P by the test "Package".
-#   BUILD_DIR, WORK_DIR, ARCH, EPOCH
+# Where NATIVE is OFF (an architecture that no Debian release has, which
+# has no package of its own: its record's EXIT13_NATIVE_PACKAGE), the
+# layout and the manual page alone. Run with cmake -P by the test "Package".
+#   BUILD_DIR, WORK_DIR, ARCH, NATIVE, EPOCH
 
 function(run)
 	execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -28,6 +30,12 @@ run(man --warnings -l ${WORK_DIR}/prefix/share/man/man1/exit13.1.gz)
 string(STRIP "${err}" err)
 if(NOT err STREQUAL "" OR NOT out MATCHES "EXIT STATUS")
 	message(FATAL_ERROR "exit13(1) does not render cleanly:\n${err}")
+endif()
+
+if(NOT NATIVE)
+	message(STATUS "laid out and rendered; no Debian release has ${ARCH}, which gets no package of its own")
+	file(REMOVE_RECURSE ${WORK_DIR})
+	return()
 endif()
 
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})

@@ -23,7 +23,7 @@ set(EXIT13_PLATFORM_FACTS CMAKE_SYSTEM_PROCESSOR EXIT13_DESCRIPTION EXIT13_BOARD
 	EXIT13_QEMU EXIT13_DEBIAN_ARCH EXIT13_RPM_ARCH EXIT13_OCI_PLATFORM EXIT13_LINTIAN_OVERRIDES EXIT13_PACKAGES
 	EXIT13_LIBC EXIT13_UCLIBC_ARCH EXIT13_LIBC_CFLAGS EXIT13_LIBC_BUILD_CFLAGS EXIT13_GCC_PLUGINS
 	EXIT13_ABI_FLAGS EXIT13_MUSL_NO_LIBGCC EXIT13_GUEST_SUITE_FLAGS EXIT13_GUEST_CXX_RUNTIME EXIT13_SYSCALLS
-	EXIT13_VARIANT_OF EXIT13_RELEASE EXIT13_INIT_BOARD)
+	EXIT13_VARIANT_OF EXIT13_RELEASE EXIT13_INIT_BOARD EXIT13_NATIVE_PACKAGE)
 # What every platform's record must say; and a toolchain file's, its board too.
 set(EXIT13_REQUIRED_FACTS EXIT13_DESCRIPTION CMAKE_SYSTEM_PROCESSOR EXIT13_TRIPLET EXIT13_QEMU EXIT13_DEBIAN_ARCH
 	EXIT13_SYSCALLS)
@@ -42,6 +42,8 @@ endfunction()
 function(exit13_platform name)
 	set(EXIT13_FACTS_ONLY ON)
 	set(exit13_error "" PARENT_SCOPE)
+	# A fact with a default: what the caller holds of it is not the record's.
+	unset(EXIT13_NATIVE_PACKAGE)
 	if(name STREQUAL "host")
 		include(${EXIT13_RECORDS_DIR}/cmake/host.cmake)
 		set(file "the record of the host's architecture, ${EXIT13_HOST_ARCH},")
@@ -63,9 +65,19 @@ function(exit13_platform name)
 	# and its place in the image; a local variant as exit13-linux-NAME
 	# alone, and the host that is one not at all (EXIT13_RELEASE).
 	set(EXIT13_RELEASE exit13-linux-${EXIT13_DEBIAN_ARCH})
+	# And whether it has a package of its own architecture, exit13_VERSION_ARCH.deb,
+	# beside its side-by-side one: unless its record says not (an
+	# architecture that no Debian release has, whose package nothing could
+	# install), or it is a variant.
+	if(NOT DEFINED EXIT13_NATIVE_PACKAGE OR EXIT13_NATIVE_PACKAGE)
+		set(EXIT13_NATIVE_PACKAGE ON)
+	else()
+		set(EXIT13_NATIVE_PACKAGE OFF)
+	endif()
 	if(EXIT13_VARIANT_OF)
 		set(EXIT13_RPM_ARCH)
 		set(EXIT13_OCI_PLATFORM)
+		set(EXIT13_NATIVE_PACKAGE OFF)
 		set(EXIT13_RELEASE exit13-linux-${name})
 		if(name STREQUAL "host")
 			set(EXIT13_RELEASE)

@@ -110,9 +110,12 @@ if(NOT CMAKE_CROSSCOMPILING)
 	add_test(NAME Shellcheck COMMAND ${PROJECT_SOURCE_DIR}/test/shellcheck-test ${PROJECT_SOURCE_DIR})
 endif()
 
-# Installs, packs and checks the package.
+# Installs, packs and checks the package; installs alone where the record
+# says that no Debian release has the architecture (lintian knows it not).
+include(${CMAKE_CURRENT_LIST_DIR}/records.cmake)
+exit13_platform(${EXIT13_PLATFORM})
 add_test(NAME Package COMMAND ${CMAKE_COMMAND}
 	-DBUILD_DIR=${PROJECT_BINARY_DIR} -DWORK_DIR=${PROJECT_BINARY_DIR}/package -DARCH=${EXIT13_DEBIAN_ARCH}
-	-DEPOCH=${EXIT13_EPOCH}
+	-DNATIVE=${${EXIT13_PLATFORM}.EXIT13_NATIVE_PACKAGE} -DEPOCH=${EXIT13_EPOCH}
 	-P ${PROJECT_SOURCE_DIR}/cmake/package.cmake)
 

@@ -24,6 +24,10 @@
 #   EXIT13_RPM_ARCH      its architecture's name in rpm (one of arch_canon's
 #                        in /usr/lib/rpm/rpmrc, with a platform in
 #                        /usr/lib/rpm/platform/): it has an rpm (release/rpms)
+#   EXIT13_NATIVE_PACKAGE  OFF where no Debian release has its architecture
+#                        (nothing could install a package of it): it has its
+#                        side-by-side package, exit13-ARCH-cross, and its
+#                        release file, but no exit13_VERSION_ARCH.deb
 #   EXIT13_LINTIAN_OVERRIDES  lintian tags its package overrides, "TAG [PATH]"
 #                        each, with the reason in a comment
 #   EXIT13_ABI_FLAGS     the compiler options that select its ABI, for
