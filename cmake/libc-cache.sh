@@ -66,7 +66,7 @@ libc_take() {
 		mkdir -p "$work/entry"
 		"$build" "$@"
 		mv "$work/prefix" "$work/entry/prefix"
-		tree=$(dirname "$out")
+		tree=$(dirname "$out")/
 		for f in $(grep -rlF -e "$work" -e "$tree" "$work/entry" || :); do
 			! grep -qI . "$f" || {
 				sed -i "s|$work/prefix|@EXIT13_LIBC_PREFIX@|g; s|$work|@EXIT13_LIBC_BUILD@|g" "$f"
