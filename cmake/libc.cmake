@@ -14,9 +14,10 @@
 #   EXIT13_LIBC_FLAGS   the flags that the library and everything built
 #                       against it are compiled with: EXIT13_LIBC_CFLAGS and
 #                       the options that load the plugins (the target
-#                       gcc-plugins builds them);
-#   EXIT13_LIBC_LOG     ExternalProject_Add's options that keep each step's
-#                       output in a log, printed when the step fails.
+#                       gcc-plugins builds them).
+# The library's build (cmake/musl/build, cmake/uclibc-ng/build) takes it
+# from the cache where a build of the same key left it, unless the variable
+# EXIT13_LIBC_CACHE is OFF (the Reproducible test's rebuild).
 
 set(EXIT13_CROSS)
 if(EXIT13_TRIPLET)
@@ -30,8 +31,6 @@ endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/gcc-plugins.cmake)
 set(EXIT13_LIBC_FLAGS ${EXIT13_LIBC_CFLAGS} ${EXIT13_GCC_PLUGIN_FLAGS})
-
-set(EXIT13_LIBC_LOG LOG_DOWNLOAD ON LOG_CONFIGURE ON LOG_BUILD ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
 
 # exit13_libc_programs(LIBRARY [PROGRAM PACKAGE]...): finds make and each
 # PROGRAM that LIBRARY's build runs beside it, into EXIT13_MAKE and

@@ -34,35 +34,38 @@ endif()
 exit13_libc_programs(musl dpkg-source dpkg-dev)
 
 # musl is compiled with the flags of the toolchain file's ABI, as
-# everything is, and with those that cmake/libc.cmake gathers. One word of
-# configure's command line: a list of flags, space-separated.
-string(JOIN " " musl_cflags ${EXIT13_LIBC_FLAGS} ${EXIT13_LIBC_BUILD_CFLAGS})
+# everything is, and with those that cmake/libc.cmake gathers, the plugins
+# apart: cmake/musl/build hashes their files, not their paths in this tree.
+# One word: a list of flags, space-separated.
+string(JOIN " " musl_cflags ${CMAKE_C_FLAGS} ${EXIT13_LIBC_CFLAGS} ${EXIT13_LIBC_BUILD_CFLAGS})
+# Built once for every tree with the same key, the platform's and its
+# machine's alike, and kept in the cache outside the trees (see
+# cmake/cache.cmake); the Reproducible test's rebuild leaves the cache out
+# (EXIT13_LIBC_CACHE OFF) and builds it afresh.
+set(cache ${EXIT13_CACHE_DIR}/libc)
+if(DEFINED EXIT13_LIBC_CACHE AND NOT EXIT13_LIBC_CACHE)
+	set(cache -)
+endif()
 
 set(dir ${PROJECT_BINARY_DIR}/musl)
 set(EXIT13_MUSL_SPECS ${dir}/prefix/lib/musl-gcc.specs)
+get_filename_component(platform "${CMAKE_TOOLCHAIN_FILE}" NAME_WE)
 include(ExternalProject)
 ExternalProject_Add(musl
 	PREFIX ${dir}
-	DOWNLOAD_DIR ${dir}/download
-	SOURCE_DIR ${dir}/download/musl-${upstream}
-	BINARY_DIR ${dir}/build
-	INSTALL_DIR ${dir}/prefix
-	# apt checks the files against the signed archive index it came from.
-	DOWNLOAD_COMMAND ${CMAKE_COMMAND} -E rm -rf <SOURCE_DIR>
-	COMMAND ${CMAKE_COMMAND} -DVERSION=${EXIT13_MUSL_VERSION} -DDIR=${EXIT13_MUSL_SOURCE}
+	DOWNLOAD_COMMAND ""
+	CONFIGURE_COMMAND ""
+	# Always run: it only hashes its inputs when the tree has the library.
+	BUILD_COMMAND ${CMAKE_COMMAND} -DVERSION=${EXIT13_MUSL_VERSION} -DDIR=${EXIT13_MUSL_SOURCE}
 		-P ${CMAKE_CURRENT_LIST_DIR}/fetch-musl.cmake
-	COMMAND ${EXIT13_DPKG_SOURCE} -x ${dsc} <SOURCE_DIR>
-	# musl's Makefile compiles nothing again when configure's flags change:
-	# every configure, which a change of them runs again, starts the build
-	# afresh.
-	CONFIGURE_COMMAND ${CMAKE_COMMAND} -E rm -rf <BINARY_DIR>/obj <BINARY_DIR>/lib
-	COMMAND <SOURCE_DIR>/configure --prefix=<INSTALL_DIR> --disable-shared
-		CC=${CMAKE_C_COMPILER} CROSS_COMPILE=${EXIT13_CROSS} "CFLAGS=-ffile-prefix-map=<SOURCE_DIR>=musl ${CMAKE_C_FLAGS} ${musl_cflags}"
-	BUILD_COMMAND ${EXIT13_MAKE} -j${EXIT13_JOBS}
-	INSTALL_COMMAND ${EXIT13_MAKE} install
-	BUILD_BYPRODUCTS ${dir}/prefix/lib/libc.a ${EXIT13_MUSL_SPECS}
-	DEPENDS gcc-plugins
-	${EXIT13_LIBC_LOG})
+	COMMAND ${CMAKE_COMMAND} -E env "EXIT13_SETUP=tools/setup ${platform}"
+		"CROSS=${EXIT13_CROSS}" "FLAGS=${musl_cflags}" ${CMAKE_CURRENT_LIST_DIR}/musl/build
+		${dsc} ${CMAKE_C_COMPILER} ${EXIT13_JOBS} ${dir} ${cache} ${EXIT13_GCC_PLUGIN_FILES}
+	BUILD_ALWAYS ON
+	INSTALL_COMMAND ""
+	BUILD_BYPRODUCTS ${dir}/prefix/lib/libc.a ${EXIT13_MUSL_SPECS} ${dir}/copyright
+	USES_TERMINAL_BUILD ON
+	DEPENDS gcc-plugins)
 
 exit13_libc(TARGET musl ARCHIVE ${dir}/prefix/lib/libc.a SPECS ${EXIT13_MUSL_SPECS}
 	COMPILE ${EXIT13_LIBC_FLAGS})
@@ -87,13 +90,14 @@ if(EXIT13_MUSL_NO_LIBGCC)
 endif()
 
 # What the tree's bundle says of its C library (cmake/bundle.cmake): its
-# licence is what the copyright file of Debian's source says of its files.
+# licence is what the copyright file of Debian's source says of its files
+# (cmake/musl/build copies it out of the source package).
 set(EXIT13_LIBC_NAME musl)
 set(EXIT13_LIBC_VERSION ${upstream})
 set(EXIT13_LIBC_SOURCE musl)
 set(EXIT13_LIBC_SOURCE_VERSION ${EXIT13_MUSL_VERSION})
 set(EXIT13_LIBC_LICENCE)
-set(EXIT13_LIBC_COPYRIGHT ${dir}/download/musl-${upstream}/debian/copyright)
+set(EXIT13_LIBC_COPYRIGHT ${dir}/copyright)
 # Its source, as the provenance names it: every file of the source
 # package's folder in the cache, by its path from the cache's top.
 set(EXIT13_LIBC_SOURCE_TOP ${EXIT13_CACHE_DIR})

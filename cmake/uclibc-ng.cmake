@@ -11,6 +11,7 @@
 # build shares with musl's (the cross tools, the target `libc`) is in
 # cmake/libc.cmake.
 
+include(${CMAKE_CURRENT_LIST_DIR}/cache.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/libc.cmake)
 set(EXIT13_UCLIBC_VERSION 1.0.35)
 set(tarball /usr/src/uClibc-ng-${EXIT13_UCLIBC_VERSION}.tar.xz)
@@ -31,55 +32,40 @@ exit13_libc_programs(uClibc-ng patch patch)
 # Its build takes the kernel's headers from a folder of their own.
 exit13_kernel_headers(kernel_headers)
 
-set(source ${dir}/source)
 set(prefix ${dir}/prefix)
 # Everything is built not position-independent, the library (DOPIC is off)
 # and what is built against it, whatever the compiler's default: its
-# start-up is position-dependent code.
+# start-up is position-dependent code. The library's flags leave out the
+# plugins: cmake/uclibc-ng/build hashes their files, not their paths in
+# this tree. One word: a list of flags, space-separated.
 set(flags -fno-pie ${EXIT13_LIBC_FLAGS})
-string(JOIN " " cflags -ffile-prefix-map=${source}=uclibc-ng ${CMAKE_C_FLAGS}
-	${flags} ${EXIT13_LIBC_BUILD_CFLAGS})
-file(READ ${CMAKE_CURRENT_LIST_DIR}/uclibc-ng/config config)
-string(APPEND config "TARGET_${EXIT13_UCLIBC_ARCH}=y\n"
-	"CROSS_COMPILER_PREFIX=\"${EXIT13_CROSS}\"\n"
-	"KERNEL_HEADERS=\"${kernel_headers}\"\n"
-	"UCLIBC_EXTRA_CFLAGS=\"${cflags}\"\n")
-file(CONFIGURE OUTPUT ${dir}/config CONTENT "${config}" @ONLY)
-file(GLOB patches CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/uclibc-ng/*.patch)
-list(SORT patches)
-set(apply)
-foreach(patch IN LISTS patches)
-	list(APPEND apply COMMAND ${EXIT13_PATCH} -d <SOURCE_DIR> -p1 --forward --batch --quiet -i ${patch})
-endforeach()
+string(JOIN " " cflags ${CMAKE_C_FLAGS} -fno-pie ${EXIT13_LIBC_CFLAGS} ${EXIT13_LIBC_BUILD_CFLAGS})
+# Built once for every tree with the same key, the platform's and its
+# machine's alike, and kept in the cache outside the trees (see
+# cmake/cache.cmake); the Reproducible test's rebuild leaves the cache out
+# (EXIT13_LIBC_CACHE OFF) and builds it afresh. A change of the
+# configuration, a patch or the script changes the key.
+set(cache ${EXIT13_CACHE_DIR}/libc)
+if(DEFINED EXIT13_LIBC_CACHE AND NOT EXIT13_LIBC_CACHE)
+	set(cache -)
+endif()
+get_filename_component(platform "${CMAKE_TOOLCHAIN_FILE}" NAME_WE)
 
 include(ExternalProject)
 ExternalProject_Add(uclibc-ng
 	PREFIX ${dir}
-	SOURCE_DIR ${source}
-	INSTALL_DIR ${prefix}
-	BUILD_IN_SOURCE ON
-	# The patches must apply whole: a hunk that fails stops the build.
-	DOWNLOAD_COMMAND ${CMAKE_COMMAND} -E rm -rf <SOURCE_DIR>
-	COMMAND ${CMAKE_COMMAND} -E make_directory <SOURCE_DIR>
-	COMMAND tar -C <SOURCE_DIR> --strip-components=1 -xf ${tarball}
-	${apply}
-	# The configuration, completed by uClibc-ng's defaults, must still hold
-	# every line that it was given.
-	CONFIGURE_COMMAND ${CMAKE_COMMAND} -E copy ${dir}/config <SOURCE_DIR>/.config
-	COMMAND ${EXIT13_MAKE} -s olddefconfig
-	COMMAND ${CMAKE_COMMAND} -DGIVEN=${dir}/config -DMADE=<SOURCE_DIR>/.config
-		-P ${CMAKE_CURRENT_LIST_DIR}/uclibc-ng/check-config.cmake
-	BUILD_COMMAND ${EXIT13_MAKE} -j${EXIT13_JOBS}
-	# Installed with the kernel's headers, which its own include.
-	INSTALL_COMMAND ${EXIT13_MAKE} install PREFIX=<INSTALL_DIR>
-	COMMAND ${CMAKE_COMMAND} -E copy_directory ${kernel_headers}/linux <INSTALL_DIR>/include/linux
-	COMMAND ${CMAKE_COMMAND} -E copy_directory ${kernel_headers}/asm <INSTALL_DIR>/include/asm
-	COMMAND ${CMAKE_COMMAND} -E copy_directory ${kernel_headers}/asm-generic <INSTALL_DIR>/include/asm-generic
+	DOWNLOAD_COMMAND ""
+	CONFIGURE_COMMAND ""
+	# Always run: it only hashes its inputs when the tree has the library.
+	BUILD_COMMAND ${CMAKE_COMMAND} -E env "EXIT13_SETUP=tools/setup ${platform}"
+		"EXIT13_CMAKE=${CMAKE_COMMAND}" "CROSS=${EXIT13_CROSS}" "FLAGS=${cflags}"
+		${CMAKE_CURRENT_LIST_DIR}/uclibc-ng/build ${tarball} ${EXIT13_UCLIBC_ARCH} ${kernel_headers}
+		${EXIT13_JOBS} ${dir} ${cache} ${EXIT13_GCC_PLUGIN_FILES}
+	BUILD_ALWAYS ON
+	INSTALL_COMMAND ""
 	BUILD_BYPRODUCTS ${prefix}/lib/libc.a
-	DEPENDS gcc-plugins
-	${EXIT13_LIBC_LOG})
-# A change of the configuration or of a patch builds it again.
-ExternalProject_Add_StepDependencies(uclibc-ng download ${dir}/config ${patches} ${tarball})
+	USES_TERMINAL_BUILD ON
+	DEPENDS gcc-plugins)
 
 # The compiler driver's view of it, as musl's own specs file gives musl's:
 # its headers, then the compiler's, instead of the toolchain's C library;
