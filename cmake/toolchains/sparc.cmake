@@ -31,6 +31,9 @@ set(EXIT13_DEBIAN_ARCH sparc)
 # Debian dropped sparc after its 7th release: no Debian 12 has it.
 set(EXIT13_NATIVE_PACKAGE OFF)
 set(EXIT13_RPM_ARCH sparc)
+# The suite built for the guest is V8+ (its glibc is), and V8 has no
+# compare-and-swap: its atomics are the V9 processor's own.
+set(EXIT13_GUEST_SUITE_FLAGS -mcpu=ultrasparc)
 set(EXIT13_ELF_CLASS ELFCLASS32)
 set(EXIT13_ELF_DATA ELFDATA2MSB)
 set(EXIT13_ELF_MACHINE EM_SPARC)
