@@ -138,8 +138,13 @@ set(configure
 	"    {\"name\": \"common\", \"hidden\": true, \"generator\": \"Ninja\", \"binaryDir\": \"\${sourceDir}/build/\${presetName}\", \"cacheVariables\": {\"CMAKE_BUILD_TYPE\": \"Release\"}}"
 	"    {\"name\": \"host\", \"inherits\": \"common\", \"displayName\": \"The host, with its own compiler\"}"
 	"    {\"name\": \"cross\", \"hidden\": true, \"inherits\": \"common\", \"toolchainFile\": \"\${sourceDir}/cmake/toolchains/\${presetName}.cmake\"}")
+# Each platform's emulators, by their executables' names.
+foreach(name IN LISTS platforms)
+	list(TRANSFORM ${name}.EXIT13_QEMU APPEND -static OUTPUT_VARIABLE ${name}.emulators)
+endforeach()
 foreach(name IN LISTS cross)
-	list(APPEND configure "    {\"name\": \"${name}\", \"inherits\": \"cross\", \"displayName\": \"${${name}.EXIT13_DESCRIPTION}, under ${${name}.EXIT13_QEMU}-static\"}")
+	list(JOIN ${name}.emulators " and " emulators)
+	list(APPEND configure "    {\"name\": \"${name}\", \"inherits\": \"cross\", \"displayName\": \"${${name}.EXIT13_DESCRIPTION}, under ${emulators}\"}")
 endforeach()
 foreach(name IN LISTS cross)
 	set(board ${${name}.EXIT13_BOARD})
@@ -216,8 +221,9 @@ foreach(name IN LISTS platforms)
 		set(packages g++-${${name}.EXIT13_TRIPLET} qemu-user-static ${${name}.EXIT13_PACKAGES})
 	endif()
 	string(JOIN " " packages_cell ${packages})
+	string(JOIN " " emulators_cell ${${name}.emulators})
 	row(${name} ${name} ${${name}.EXIT13_DEBIAN_ARCH} "${${name}.EXIT13_RELEASE}" "${${name}.EXIT13_RPM_ARCH}" "${${name}.EXIT13_OCI_PLATFORM}"
-		${${name}.EXIT13_QEMU}-static "" "" ${libc} "${packages_cell}")
+		"${emulators_cell}" "" "" ${libc} "${packages_cell}")
 	if(name STREQUAL "host")
 		continue()
 	endif()
@@ -232,7 +238,7 @@ foreach(name IN LISTS platforms)
 		list(APPEND packages patch)
 	endif()
 	string(JOIN " " packages_cell ${packages})
-	row(${name}-machine ${name} ${${name}.EXIT13_DEBIAN_ARCH} "" "" "" ${${name}.EXIT13_QEMU}-static
+	row(${name}-machine ${name} ${${name}.EXIT13_DEBIAN_ARCH} "" "" "" "${emulators_cell}"
 		${board} ${board.${board}.BOARD_COMPILER} ${libc} "${packages_cell}")
 endforeach()
 set(text "# Made by ${command} from the records: every preset's facts, for
@@ -249,7 +255,8 @@ set(text "# Made by ${command} from the records: every preset's facts, for
 #                   exit13 is its platform's)
 #   rpm             its architecture's name in rpm, where it has an rpm
 #   oci             its platform in the image, linux/ARCH[/VARIANT]
-#   emulator        the qemu-user that runs its code on another computer
+#   emulator        the qemu-user emulators that run its code on another
+#                   computer, the first the one that CMake runs it with
 #   board           a machine's board, machine/BOARD/
 #   board_compiler  the GNU triplet of the compiler of that board's kernel
 #   libc            the C library it is linked against
@@ -339,7 +346,7 @@ foreach(name IN LISTS cross)
 		list(JOIN ${name}.EXIT13_LIBC_CFLAGS " " flags)
 		string(APPEND libc ", `${flags}`")
 	endif()
-	if(${name}.EXIT13_MUSL_NO_LIBGCC)
+	if(${name}.EXIT13_MUSL_NO_LIBGCC OR ${name}.EXIT13_UCLIBC_NO_LIBGCC)
 		string(APPEND libc ", without libgcc")
 	endif()
 	foreach(plugin IN LISTS ${name}.EXIT13_GCC_PLUGINS)
@@ -349,7 +356,8 @@ foreach(name IN LISTS cross)
 	if(${name}.EXIT13_GUEST_CXX_RUNTIME)
 		string(APPEND libc "; its machine's C++ programs on musl and libstdc++ built for it")
 	endif()
-	string(APPEND table "| `${name}` | ${${name}.EXIT13_DESCRIPTION} | `${${name}.EXIT13_QEMU}-static` | [`${board}`](../machine/${board}/) | ${libc} |\n")
+	list(JOIN ${name}.emulators "`, `" emulators)
+	string(APPEND table "| `${name}` | ${${name}.EXIT13_DESCRIPTION} | `${emulators}` | [`${board}`](../machine/${board}/) | ${libc} |\n")
 endforeach()
 string(APPEND table "${end}")
 # Puts TEXT, which begins with the line BEGIN and ends with the line END, in

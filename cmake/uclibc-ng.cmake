@@ -70,7 +70,22 @@ ExternalProject_Add(uclibc-ng
 # The compiler driver's view of it, as musl's own specs file gives musl's:
 # its headers, then the compiler's, instead of the toolchain's C library;
 # its start-up files around the compiler's crtbegin.o and crtend.o; its
-# libraries, then libgcc.
+# libraries, then libgcc. Where the compiler's run-time is built for another
+# processor than the platform's (EXIT13_UCLIBC_NO_LIBGCC: 32-bit SPARC,
+# whose crtbegin.o and libgcc are V8+, which a V8 processor cannot run, and
+# which would make the linker's output V8+ too), its start-up files alone and
+# no libgcc: uClibc-ng runs the constructors from .init_array itself, and of
+# what crtbegin defines, C++ code needs __dso_handle alone, whose address it
+# passes to __cxa_atexit, and which uClibc-ng never reads: it is
+# defined at address 0.
+set(crtbegin crtbegin.o%s)
+set(crtend crtend.o%s)
+set(libgcc libgcc.a%s)
+if(EXIT13_UCLIBC_NO_LIBGCC)
+	set(crtbegin)
+	set(crtend)
+	set(libgcc)
+endif()
 set(specs ${dir}/uclibc-ng.specs)
 file(CONFIGURE OUTPUT ${specs} CONTENT [[
 %rename cpp_options old_cpp_options
@@ -85,21 +100,25 @@ file(CONFIGURE OUTPUT ${specs} CONTENT [[
 -L@prefix@/lib -L .%s
 
 *libgcc:
-libgcc.a%s
+@libgcc@
 
 *startfile:
-@prefix@/lib/crt1.o @prefix@/lib/crti.o crtbegin.o%s
+@prefix@/lib/crt1.o @prefix@/lib/crti.o @crtbegin@
 
 *endfile:
-crtend.o%s @prefix@/lib/crtn.o
+@crtend@ @prefix@/lib/crtn.o
 
 *link:
 -nostdlib -static
 
 ]] @ONLY)
 
+set(link -no-pie)
+if(EXIT13_UCLIBC_NO_LIBGCC)
+	list(APPEND link -Wl,--defsym=__dso_handle=0)
+endif()
 exit13_libc(TARGET uclibc-ng ARCHIVE ${prefix}/lib/libc.a SPECS ${specs}
-	COMPILE ${flags} LINK -no-pie)
+	COMPILE ${flags} LINK ${link})
 
 # What the tree's bundle says of its C library (cmake/bundle.cmake): the Debian source
 # package of uclibc-source, and the licence of what is linked into a

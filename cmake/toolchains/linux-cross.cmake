@@ -6,7 +6,10 @@
 #                        display names, the table in docs/platforms.md)
 #   CMAKE_SYSTEM_PROCESSOR
 #   EXIT13_TRIPLET       the GNU triplet of Debian's cross compiler
-#   EXIT13_QEMU          the user-mode emulator that runs its code
+#   EXIT13_QEMU          the user-mode emulators that run its code, a list:
+#                        the first is the one CMake runs target code with
+#                        (CMAKE_CROSSCOMPILING_EMULATOR); the suite and the
+#                        benchmark run under each
 #   EXIT13_DEBIAN_ARCH   its Debian architecture, and the file's name but for
 #                        a variant of one: its package's architecture
 #   EXIT13_BOARD         the board of its machine, a folder of machine/
@@ -42,6 +45,7 @@
 #   EXIT13_LIBC_CFLAGS, EXIT13_LIBC_BUILD_CFLAGS  flags for everything built
 #                        against the C library, and for its own build alone
 #   EXIT13_MUSL_NO_LIBGCC  see cmake/musl.cmake
+#   EXIT13_UCLIBC_NO_LIBGCC  see cmake/uclibc-ng.cmake
 #   EXIT13_GUEST_SUITE_FLAGS  compile options for the suite built for its guest
 #   EXIT13_GUEST_CXX_RUNTIME  ON where no program linked against the
 #                        toolchain's own C library starts in its machine's
@@ -92,13 +96,18 @@ foreach(lang C CXX ASM)
 endforeach()
 
 # No binfmt_misc is assumed: every run of the target's code goes through
-# the emulator, named explicitly.
-find_program(EXIT13_EMULATOR ${EXIT13_QEMU}-static)
-if(NOT EXIT13_EMULATOR)
-	message(FATAL_ERROR "The emulator ${EXIT13_QEMU}-static is missing. "
-		"Install it with: apt-get install qemu-user-static")
-endif()
-set(CMAKE_CROSSCOMPILING_EMULATOR ${EXIT13_EMULATOR})
+# an emulator, named explicitly. EXIT13_EMULATORS holds them all, in the
+# record's order.
+set(EXIT13_EMULATORS)
+foreach(qemu IN LISTS EXIT13_QEMU)
+	find_program(EXIT13_EMULATOR_${qemu} ${qemu}-static)
+	if(NOT EXIT13_EMULATOR_${qemu})
+		message(FATAL_ERROR "The emulator ${qemu}-static is missing. "
+			"Install it with: apt-get install qemu-user-static")
+	endif()
+	list(APPEND EXIT13_EMULATORS ${EXIT13_EMULATOR_${qemu}})
+endforeach()
+list(GET EXIT13_EMULATORS 0 CMAKE_CROSSCOMPILING_EMULATOR)
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
