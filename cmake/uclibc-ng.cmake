@@ -50,6 +50,13 @@ if(DEFINED EXIT13_LIBC_CACHE AND NOT EXIT13_LIBC_CACHE)
 	set(cache -)
 endif()
 get_filename_component(platform "${CMAKE_TOOLCHAIN_FILE}" NAME_WE)
+# The platform's own lines of the configuration (EXIT13_UCLIBC_CONFIG),
+# which must hold as the shared ones must.
+list(JOIN EXIT13_UCLIBC_CONFIG "\n" lines)
+if(lines)
+	string(APPEND lines "\n")
+endif()
+file(CONFIGURE OUTPUT ${dir}/platform.config CONTENT "${lines}" @ONLY)
 
 include(ExternalProject)
 ExternalProject_Add(uclibc-ng
@@ -59,7 +66,7 @@ ExternalProject_Add(uclibc-ng
 	# Always run: it only hashes its inputs when the tree has the library.
 	BUILD_COMMAND ${CMAKE_COMMAND} -E env "EXIT13_SETUP=tools/setup ${platform}"
 		"EXIT13_CMAKE=${CMAKE_COMMAND}" "CROSS=${EXIT13_CROSS}" "FLAGS=${cflags}"
-		${CMAKE_CURRENT_LIST_DIR}/uclibc-ng/build ${tarball} ${EXIT13_UCLIBC_ARCH} ${kernel_headers}
+		${CMAKE_CURRENT_LIST_DIR}/uclibc-ng/build ${tarball} ${EXIT13_UCLIBC_ARCH} ${dir}/platform.config ${kernel_headers}
 		${EXIT13_JOBS} ${dir} ${cache} ${EXIT13_GCC_PLUGIN_FILES}
 	BUILD_ALWAYS ON
 	INSTALL_COMMAND ""

@@ -45,6 +45,8 @@
 #   EXIT13_LIBC_CFLAGS, EXIT13_LIBC_BUILD_CFLAGS  flags for everything built
 #                        against the C library, and for its own build alone
 #   EXIT13_MUSL_NO_LIBGCC  see cmake/musl.cmake
+#   EXIT13_UCLIBC_CONFIG lines of uClibc-ng's configuration of its own, on
+#                        top of cmake/uclibc-ng/config (each must hold)
 #   EXIT13_UCLIBC_NO_LIBGCC  see cmake/uclibc-ng.cmake
 #   EXIT13_GUEST_SUITE_FLAGS  compile options for the suite built for its guest
 #   EXIT13_GUEST_CXX_RUNTIME  ON where no program linked against the

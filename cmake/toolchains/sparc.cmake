@@ -19,6 +19,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,-melf32_sparc)
 set(EXIT13_LIBC uclibc-ng)
 set(EXIT13_UCLIBC_ARCH sparc)
 set(EXIT13_UCLIBC_NO_LIBGCC ON)
+# uClibc-ng's assembly memcpy for SPARC V8 is 5.8 KB, which the start-up's
+# stdio brings into exit13: its C string functions instead.
+set(EXIT13_UCLIBC_CONFIG "# UCLIBC_HAS_STRING_ARCH_OPT is not set")
 # The 32-bit ABI's long double is 128 bits wide, its arithmetic in _Q_*
 # functions that glibc has and uClibc-ng has not (its printf would not
 # link): here it is a double, as on ppc64's musl.
