@@ -95,6 +95,12 @@ if(EXIT13_NO_TOOLCHAIN_LIBC)
 			"can only be linked against musl, so it must set EXIT13_GUEST_CXX_RUNTIME ON too")
 	endif()
 	set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+	# The threads are in musl's C library. CMake's check for that (the
+	# guest's suite asks for threads) compiles against the toolchain's
+	# headers, whose glibc has none for this byte order, and when it fails
+	# names a library, -lpthreads, that a check that only compiles cannot
+	# tell is missing.
+	set(CMAKE_HAVE_LIBC_PTHREAD 1)
 endif()
 # CMake passes a language's flags to the link as well.
 string(JOIN " " flags ${EXIT13_ABI_FLAGS})
