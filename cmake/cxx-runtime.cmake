@@ -33,20 +33,30 @@ endif()
 # libstdc++'s configure takes paths unquoted.
 exit13_libc_paths(libstdc++ PATHS "${EXIT13_CACHE_DIR}")
 
-# GNU's name of the target with musl: sh4-linux-gnu's is sh4-linux-musl.
-string(REGEX REPLACE "-gnu[a-z0-9]*$" "-musl" host ${EXIT13_TRIPLET})
+# GNU's name of the target with musl, for its processor (the compiler's
+# triplet names its default byte order): sh4-linux-gnu's is sh4-linux-musl,
+# and big-endian 32-bit ARM's, on arm-linux-gnueabi, armeb-linux-musleabi.
+string(REGEX REPLACE "^[^-]*-(.*)-gnu([a-z0-9]*)$" "${CMAKE_SYSTEM_PROCESSOR}-\\1-musl\\2" host ${EXIT13_TRIPLET})
 set(dir ${PROJECT_BINARY_DIR}/cxx-runtime)
 set(prefix ${dir}/prefix)
 set(musl ${PROJECT_BINARY_DIR}/musl/prefix)
 string(JOIN " " flags ${CMAKE_C_FLAGS} ${EXIT13_LIBC_CFLAGS})
 set(libraries ${prefix}/lib/libstdc++.a ${prefix}/lib/libsupc++.a ${prefix}/lib/libatomic.a ${prefix}/lib/libgcc_eh.a)
+# Where the compiler's libgcc is of the other byte order
+# (EXIT13_NO_TOOLCHAIN_LIBC), this one takes its place, in a group with the
+# C library: ARM's division by zero calls raise.
+set(libgcc "libgcc.a%s ${prefix}/lib/libgcc_eh.a ${prefix}/lib/libatomic.a")
+if(EXIT13_NO_TOOLCHAIN_LIBC)
+	set(libgcc "--start-group ${prefix}/lib/libgcc.a ${prefix}/lib/libgcc_eh.a ${prefix}/lib/libatomic.a -lc --end-group")
+	list(APPEND libraries ${prefix}/lib/libgcc.a)
+endif()
 include(ExternalProject)
 ExternalProject_Add(cxx-runtime
 	PREFIX ${dir}
 	DOWNLOAD_COMMAND ""
 	CONFIGURE_COMMAND ""
 	# Always run: it only hashes its inputs when the tree has the run-time.
-	BUILD_COMMAND ${CMAKE_COMMAND} -E env "EXIT13_SETUP=${setup}"
+	BUILD_COMMAND ${CMAKE_COMMAND} -E env "EXIT13_SETUP=${setup}" "EXIT13_OWN_LIBGCC=${EXIT13_NO_TOOLCHAIN_LIBC}"
 		${CMAKE_CURRENT_LIST_DIR}/cxx-runtime/build ${tarball} ${version} ${host} ${prefix}
 		${EXIT13_CACHE_DIR}/cxx-runtime ${EXIT13_CROSS} ${EXIT13_JOBS} ${musl} ${EXIT13_MUSL_SPECS}
 		"${flags}" ${EXIT13_GCC_PLUGIN_FILES}
@@ -61,7 +71,7 @@ ExternalProject_Add(cxx-runtime
 # frames (PT_GNU_EH_FRAME), which gcc leaves out of a static link: it
 # expects crtbeginT.o to register them, which musl's start-up does not use.
 set(specs ${dir}/cxx.specs)
-file(WRITE ${specs} "*libgcc:\nlibgcc.a%s ${prefix}/lib/libgcc_eh.a ${prefix}/lib/libatomic.a\n\n"
+file(WRITE ${specs} "*libgcc:\n${libgcc}\n\n"
 	"*link:\n+ --eh-frame-hdr\n\n")
 # Its headers before musl's (musl's specs file leaves out the compiler's own
 # C++ headers), and its libraries before the toolchain's on the link line.
@@ -80,6 +90,20 @@ add_dependencies(cxx cxx-runtime)
 target_compile_options(cxx INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${includes}>)
 target_link_options(cxx INTERFACE ${link})
 target_link_libraries(cxx INTERFACE ${libraries})
+
+# Where the compiler's libgcc is of the other byte order, musl and what is
+# linked against it alone (exit13 too, of which it takes nothing) link this
+# one: musl calls libgcc for wider arithmetic than the processor's (ARM's
+# division, AArch64's 128-bit long double; ARM's unwind tables name its
+# personality routines).
+# Its specs file, after musl's own (which, EXIT13_MUSL_NO_LIBGCC, links no
+# libgcc and none of the compiler's start-up files), names it where the
+# driver puts libgcc, on either side of the C library.
+if(EXIT13_NO_TOOLCHAIN_LIBC)
+	file(WRITE ${dir}/libgcc.specs "*libgcc:\n--start-group ${prefix}/lib/libgcc.a ${prefix}/lib/libgcc_eh.a -lc --end-group\n\n")
+	target_link_options(libc INTERFACE -specs=${dir}/libgcc.specs)
+	add_dependencies(libc cxx-runtime)
+endif()
 
 # A project of its own gets the same from a file that each of its top-level
 # project() calls reads (CMAKE_PROJECT_INCLUDE), with libc's options too.

@@ -71,7 +71,9 @@ exit13_libc(TARGET musl ARCHIVE ${dir}/prefix/lib/libc.a SPECS ${EXIT13_MUSL_SPE
 	COMPILE ${EXIT13_LIBC_FLAGS})
 
 # Where the compiler's own runtime is of another ABI than musl's build
-# (EXIT13_MUSL_NO_LIBGCC: ppc64, ELFv1 beside musl's ELFv2), a second specs
+# (EXIT13_MUSL_NO_LIBGCC: ppc64, ELFv1 beside musl's ELFv2; big-endian ARM,
+# whose compiler's is little-endian and which links a libgcc of its own
+# instead, see cmake/cxx-runtime.cmake), a second specs
 # file, which overrides the first, links musl's start-up files alone, with
 # neither crtbegin and crtend nor libgcc: the linker refuses to mix them.
 # musl's start-up runs the constructors from .init_array itself; the
@@ -79,8 +81,8 @@ exit13_libc(TARGET musl ARCHIVE ${dir}/prefix/lib/libc.a SPECS ${EXIT13_MUSL_SPE
 # libgcc, musl calls only __muldc3 and __mulsc3 (from cpow and cpowf). Of
 # what crtbegin defines, C++ code needs __dso_handle alone, whose address it
 # passes to __cxa_atexit for a static object's destructor, and which musl
-# never reads: it is defined at address 0. What needs libstdc++ (exceptions,
-# a thread-safe local static) cannot link there: it is ELFv1 too.
+# never reads: it is defined at address 0. On ppc64, what needs libstdc++
+# (exceptions, a thread-safe local static) cannot link: it is ELFv1 too.
 if(EXIT13_MUSL_NO_LIBGCC)
 	set(lib ${dir}/prefix/lib)
 	set(specs ${dir}/no-libgcc.specs)

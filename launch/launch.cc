@@ -366,12 +366,14 @@ constexpr long sys_setgroups = SYS_setgroups, sys_setresgid = SYS_setresgid, sys
 // Starts one child; a step that failed before execve is left in *failure.
 [[gnu::noinline]] pid_t start(const Plan &p, volatile Failure *failure)
 {
-#ifdef __hppa__
-	// glibc's vfork on PA-RISC is fork, whose child cannot leave a failure
-	// in the parent's memory. clone makes the child that vfork makes
-	// elsewhere, sharing the memory and holding the parent until it has
-	// called execve or ended, on a stack of its own (there stacks grow up,
-	// from the lowest address).
+#if defined(__hppa__) || (defined(__aarch64__) && !defined(__GLIBC__))
+	// glibc's vfork on PA-RISC is fork, and so is musl's on 64-bit ARM (it
+	// has none in assembly there: the big-endian machine's guest), whose
+	// child cannot leave a failure in the parent's memory. clone makes the
+	// child that vfork makes elsewhere, sharing the memory and holding the
+	// parent until it has called execve or ended, on a stack of its own
+	// (on PA-RISC stacks grow up, from the lowest address; elsewhere down,
+	// from the highest).
 	struct Start {
 		const Plan *p;
 		volatile Failure *failure;
@@ -380,7 +382,13 @@ constexpr long sys_setgroups = SYS_setgroups, sys_setresgid = SYS_setresgid, sys
 	return clone([](void *v) -> int {
 		auto *s = static_cast<Start *>(v);
 		child(*s->p, s->failure);
-	}, stack, CLONE_VM | CLONE_VFORK | SIGCHLD, &s);
+	},
+#ifdef __hppa__
+		stack,
+#else
+		stack + sizeof stack,
+#endif
+		CLONE_VM | CLONE_VFORK | SIGCHLD, &s);
 #else
 	pid_t pid = vfork();
 	if (pid == 0)

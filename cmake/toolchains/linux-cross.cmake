@@ -56,6 +56,11 @@
 #                        musl and a C++ run-time built for it from Debian's
 #                        gcc-12-source (see cmake/cxx-runtime.cmake), which
 #                        EXIT13_PACKAGES then names
+#   EXIT13_NO_TOOLCHAIN_LIBC  ON where the cross toolchain has no C library
+#                        for the platform at all (Debian's is the other
+#                        byte order's): CMake's checks then compile without
+#                        linking, the benchmark has no contenders built
+#                        against it, and EXIT13_GUEST_CXX_RUNTIME must be ON
 #   EXIT13_VARIANT_OF    another platform, whose Debian architecture it shares:
 #                        it is a local variant of that one (another board, say),
 #                        released as exit13-linux-NAME alone, with no package,
@@ -91,6 +96,22 @@ foreach(package IN LISTS EXIT13_PACKAGES)
 			"Install it with: tools/setup ${platform}, or apt-get install ${package}")
 	endif()
 endforeach()
+# With no C library of the toolchain's to link a test program against,
+# CMake's checks of the compilers compile and archive instead; everything
+# this project links names its C library itself.
+if(EXIT13_NO_TOOLCHAIN_LIBC)
+	if(NOT EXIT13_GUEST_CXX_RUNTIME)
+		message(FATAL_ERROR "${CMAKE_TOOLCHAIN_FILE} sets EXIT13_NO_TOOLCHAIN_LIBC: its guest's C++ programs "
+			"can only be linked against musl, so it must set EXIT13_GUEST_CXX_RUNTIME ON too")
+	endif()
+	set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+	# The threads are in musl's C library. CMake's check for that (the
+	# guest's suite asks for threads) compiles against the toolchain's
+	# headers, whose glibc has none for this byte order, and when it fails
+	# names a library, -lpthreads, that a check that only compiles cannot
+	# tell is missing.
+	set(CMAKE_HAVE_LIBC_PTHREAD 1)
+endif()
 # CMake passes a language's flags to the link as well.
 string(JOIN " " flags ${EXIT13_ABI_FLAGS})
 foreach(lang C CXX ASM)
