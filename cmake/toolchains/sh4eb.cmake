@@ -4,10 +4,6 @@
 # LoopKeepsItsLoad fails (its loop returns the wrong count).
 set(EXIT13_DESCRIPTION "SuperH SH-4, big-endian")
 set(EXIT13_BOARD sh4eb-r2d)
-# lintian's table of each architecture's file(1) signature has no row for
-# this one, and calls its executables foreign; the suite checks the ELF
-# header itself.
-set(EXIT13_LINTIAN_OVERRIDES "binary-from-other-architecture [usr/bin/exit13]")
 set(CMAKE_SYSTEM_PROCESSOR sh4eb)
 set(EXIT13_TRIPLET sh4-linux-gnu)
 # musl's specs file replaces the compiler's link options, which would have
