@@ -12,6 +12,6 @@ set(BOARD_QEMU qemu-system-sh4eb)
 set(BOARD_PACKAGES qemu-system-misc)
 # Its console, the channel to the runner (never the console) and how the
 # guest ends (reboot, or poweroff where a restart does not end qemu).
-set(BOARD_CONSOLE ttySC1)
-set(BOARD_CHANNEL /dev/ttySC0)
+set(BOARD_CONSOLE ttyS0)
+set(BOARD_CHANNEL /dev/ttySC1)
 set(BOARD_END poweroff)
