@@ -1,0 +1,207 @@
+"""The master's services, each on Buildbot's own interfaces (its message
+queue and its data API), never on its database:
+
+  Records  writes what each run did, for farm/report and farm/test, as JSON
+           lines, BASEDIR/records/RUN.jsonl (RUN: the run's property "run"):
+             {"build": ..., "id": ..., "worker": ..., "started": ...,
+              "complete": null, "results": null}
+           as each build begins; the same with its end and its result as it
+           ends, a retried build's too, and its steps as "parts", each
+             {"name": ..., "said": ..., "results": ..., "started": ...,
+              "complete": ...[, "tail": [LINE...]]}
+           with the last lines of its log when it failed; and, as they
+           change,
+             {"waiting": [BUILDER...], "left": N}
+           the builders of the run's requests that no worker has taken and
+           no connected worker takes, and how many of its requests have not
+           ended (0 once nothing of the run is left).
+  Cancels  every two seconds, for each file RUN in BASEDIR/cancel, cancels
+           every request of that run that has not ended, and stops its
+           builds; the file goes once nothing of the run is left.
+
+A result is Buildbot's number: 0 success, 1 warnings, 2 failure, 3 skipped,
+4 exception, 5 retry, 6 cancelled."""
+import json
+import os
+import re
+
+from twisted.internet import defer, task
+from twisted.python import log
+
+from buildbot.data import resultspec
+from buildbot.util import service
+
+# How many of a failed step's last lines its record keeps.
+TAIL = 40
+
+
+def seconds(when):
+    return None if when is None else int(when.timestamp())
+
+
+@defer.inlineCallbacks
+def runs_under_way(master):
+    """{RUN: [BUILDSET...]}: each run's buildsets that have not ended."""
+    runs = {}
+    for bs in (yield master.data.get(('buildsets',), filters=[resultspec.Filter('complete', 'eq', [False])])):
+        properties = yield master.data.get(('buildsets', bs['bsid'], 'properties'))
+        run = (properties or {}).get('run', (None,))[0]
+        if run is not None:
+            runs.setdefault(run, []).append(bs['bsid'])
+    return runs
+
+
+@defer.inlineCallbacks
+def requests_left(master, buildsets):
+    found = []
+    for bsid in buildsets:
+        found += yield master.data.get(('buildrequests',), filters=[
+            resultspec.Filter('buildsetid', 'eq', [bsid]), resultspec.Filter('complete', 'eq', [False])])
+    return found
+
+
+class Loop(service.BuildbotService):
+    """A service that calls its step every two seconds, and says what went
+    wrong in the master's log, rather than stop."""
+    what = None
+    folder_name = None
+
+    # Its folder, known from the start: a service starts before the
+    # master configures it.
+    def checkConfig(self, here):
+        self.folder = os.path.join(here, self.folder_name)
+
+    def reconfigService(self, here):
+        self.folder = os.path.join(here, self.folder_name)
+
+    @defer.inlineCallbacks
+    def startService(self):
+        yield super().startService()
+        self.loop = task.LoopingCall(self.guarded)
+        self.loop.start(2, now=False)
+
+    def stopService(self):
+        if self.loop.running:
+            self.loop.stop()
+        return super().stopService()
+
+    @defer.inlineCallbacks
+    def guarded(self):
+        try:
+            yield self.step()
+        except Exception:
+            log.err(None, self.what)
+
+
+class Records(Loop):
+    name = 'records'
+    what = "writing the runs' records"
+    folder_name = 'records'
+
+    @defer.inlineCallbacks
+    def startService(self):
+        # Each run's last "waiting" line, so that it is written as it changes.
+        self.waiting = {}
+        yield super().startService()
+        # One event at a time, in the order they came, so that a run's
+        # proof's end is written after the ends of the builds it waited for.
+        self.lock = defer.DeferredLock()
+        self.consumer = yield self.master.mq.startConsuming(
+            lambda key, msg: self.lock.run(self.build_event, key, msg), ('builds', None, None))
+
+    @defer.inlineCallbacks
+    def stopService(self):
+        self.consumer.stopConsuming()
+        yield super().stopService()
+
+    def write(self, run, record):
+        # A run's name is a file's: tools/farm's, of digits and -.
+        if not isinstance(run, str) or not re.fullmatch('[0-9A-Za-z][0-9A-Za-z._-]*', run):
+            return
+        os.makedirs(self.folder, exist_ok=True)
+        with open(os.path.join(self.folder, f'{run}.jsonl'), 'a') as f:
+            f.write(json.dumps(record) + '\n')
+
+    @defer.inlineCallbacks
+    def build_event(self, key, msg):
+        if key[-1] not in ('new', 'finished'):
+            return
+        try:
+            build = yield self.master.data.get(('builds', msg['buildid']))
+            request = yield self.master.data.get(('buildrequests', build['buildrequestid']))
+            properties = yield self.master.data.get(('buildsets', request['buildsetid'], 'properties'))
+            run = (properties or {}).get('run', (None,))[0]
+            if run is None:
+                return
+            builder = yield self.master.data.get(('builders', build['builderid']))
+            worker = yield self.master.data.get(('workers', build['workerid'])) if build['workerid'] else None
+            record = {'build': builder['name'], 'id': build['buildid'], 'worker': worker and worker['name'],
+                      'started': seconds(build['started_at']), 'complete': seconds(build['complete_at']),
+                      'results': build['results']}
+            if key[-1] == 'finished':
+                record['parts'] = []
+                for step in (yield self.master.data.get(('builds', build['buildid'], 'steps'))):
+                    record['parts'].append({
+                        'name': step['name'], 'said': step['state_string'], 'results': step['results'],
+                        'started': seconds(step['started_at']), 'complete': seconds(step['complete_at'])})
+                    if step['results'] not in (None, 0, 1, 3):
+                        record['parts'][-1]['tail'] = yield self.tail(step['stepid'])
+            self.write(run, record)
+        except Exception:
+            log.err(None, f'recording the build of {key}')
+
+    @defer.inlineCallbacks
+    def tail(self, stepid):
+        """The last lines of the step's stdio log, each without its stream
+        (o, e or h), which begins it."""
+        stdio = yield self.master.data.get(('steps', stepid, 'logs', 'stdio'))
+        if not stdio or not stdio['num_lines']:
+            return []
+        first = max(0, stdio['num_lines'] - TAIL)
+        chunk = yield self.master.data.get(('logs', stdio['logid'], 'contents'), offset=first, limit=TAIL)
+        return [line[1:] for line in (chunk or {}).get('content', '').splitlines()]
+
+    @defer.inlineCallbacks
+    def step(self):
+        runs = yield runs_under_way(self.master)
+        served = set()
+        for w in (yield self.master.data.get(('workers',))):
+            if w['connected_to']:
+                served |= {c['builderid'] for c in w['configured_on']}
+        names = {b['builderid']: b['name'] for b in (yield self.master.data.get(('builders',)))}
+        now = {}
+        for run, buildsets in runs.items():
+            left = yield requests_left(self.master, buildsets)
+            alone = sorted({names.get(r['builderid']) for r in left
+                            if not r['claimed'] and r['builderid'] not in served})
+            now[run] = {'waiting': alone, 'left': len(left)}
+        # A run that was under way and is no longer: nothing of it is left.
+        for run in set(self.waiting) - set(now):
+            now[run] = {'waiting': [], 'left': 0}
+        for run, record in now.items():
+            if self.waiting.get(run) != record:
+                self.write(run, record)
+        self.waiting = {run: record for run, record in now.items() if record['left']}
+
+
+class Cancels(Loop):
+    name = 'cancels'
+    what = 'cancelling what tools/farm gave up on'
+    folder_name = 'cancel'
+
+    @defer.inlineCallbacks
+    def step(self):
+        runs = set(os.listdir(self.folder)) if os.path.isdir(self.folder) else set()
+        if not runs:
+            return
+        under_way = yield runs_under_way(self.master)
+        for run in runs & set(under_way):
+            for br in (yield requests_left(self.master, under_way[run])):
+                yield self.master.data.control('cancel', {'reason': 'tools/farm gave up on the run'},
+                                               ('buildrequests', br['buildrequestid']))
+        for run in runs - set(under_way):
+            os.remove(os.path.join(self.folder, run))
+
+
+def services(here):
+    return [Records(here=here), Cancels(here=here)]
