@@ -5,7 +5,7 @@
 # cmake/hosts/, for an architecture that only the host builds); a board is its
 # folder, machine/<board>/, whose board.cmake holds its facts. Read here
 # without looking for any tool (but dpkg, which says the host's
-# architecture), by cmake/generate.cmake (the presets, tools/presets.table
+# architecture), by cmake/generate.cmake (the presets, cmake/presets.json
 # that scripts read, and the other lists of platforms) and by the build.
 #
 #   exit13_platforms(OUT)            the platforms: host, then the toolchain files' names
