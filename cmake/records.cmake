@@ -10,7 +10,8 @@
 #
 #   exit13_platforms(OUT)            the platforms: host, then the toolchain files' names
 #   exit13_platform(NAME)            its facts, as NAME.<fact> (EXIT13_BOARD, ...),
-#                                    and EXIT13_RELEASE, its name in the release
+#                                    and EXIT13_RELEASE, its name in the release;
+#                                    EXIT13_LIBC is musl where it names none
 #   exit13_board(NAME)               its facts, as board.NAME.<fact> (BOARD_QEMU, ...)
 # Either sets exit13_error (else empty) when the record is wrong.
 #   exit13_use(platform|board NAME)  the same, but its facts under their own
@@ -73,6 +74,10 @@ function(exit13_platform name)
 		set(EXIT13_NATIVE_PACKAGE ON)
 	else()
 		set(EXIT13_NATIVE_PACKAGE OFF)
+	endif()
+	# Its C library: musl, unless the record names another.
+	if(NOT EXIT13_LIBC)
+		set(EXIT13_LIBC musl)
 	endif()
 	if(EXIT13_VARIANT_OF)
 		set(EXIT13_RPM_ARCH)
