@@ -30,7 +30,7 @@ set(EXIT13_REQUIRED_FACTS EXIT13_DESCRIPTION CMAKE_SYSTEM_PROCESSOR EXIT13_TRIPL
 	EXIT13_SYSCALLS)
 # What a board's must say, and may.
 set(EXIT13_BOARD_FACTS BOARD_DESCRIPTION BOARD_ARCH BOARD_COMPILER BOARD_IMAGE BOARD_QEMU
-	BOARD_PACKAGES BOARD_CONSOLE BOARD_CHANNEL BOARD_END)
+	BOARD_PACKAGES BOARD_END)
 
 function(exit13_platforms out)
 	file(GLOB files RELATIVE ${EXIT13_RECORDS_DIR}/cmake/toolchains ${EXIT13_RECORDS_DIR}/cmake/toolchains/*.cmake)
@@ -109,8 +109,8 @@ function(exit13_board name)
 		endif()
 		set(board.${name}.${fact} "${${fact}}" PARENT_SCOPE)
 	endforeach()
-	if(NOT BOARD_END MATCHES "^(reboot|poweroff)$" OR NOT BOARD_CHANNEL MATCHES "^/dev/")
-		set(exit13_error "machine/${name}/board.cmake: BOARD_END is reboot or poweroff, BOARD_CHANNEL a device in /dev" PARENT_SCOPE)
+	if(NOT BOARD_END MATCHES "^(reboot|poweroff)$")
+		set(exit13_error "machine/${name}/board.cmake: BOARD_END is reboot or poweroff" PARENT_SCOPE)
 	endif()
 endfunction()
 
