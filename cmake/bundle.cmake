@@ -27,10 +27,6 @@ if(EXIT13_MACHINE)
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/records.cmake)
 exit13_platform(${EXIT13_PLATFORM})
-set(libc musl)
-if(EXIT13_LIBC)
-	set(libc ${EXIT13_LIBC})
-endif()
 # Whether release/debs makes its package of its own architecture.
 set(native_package no)
 if(${EXIT13_PLATFORM}.EXIT13_NATIVE_PACKAGE)
@@ -48,7 +44,7 @@ file(GENERATE OUTPUT ${bundle}/facts.json CONTENT "{
   \"native_package\": \"${native_package}\",
   \"rpm\": \"${${EXIT13_PLATFORM}.EXIT13_RPM_ARCH}\",
   \"oci\": \"${${EXIT13_PLATFORM}.EXIT13_OCI_PLATFORM}\",
-  \"libc\": \"${libc}\",
+  \"libc\": \"${EXIT13_LIBC}\",
   \"libc_name\": \"${EXIT13_LIBC_NAME}\",
   \"libc_version\": \"${EXIT13_LIBC_VERSION}\",
   \"libc_source\": \"${EXIT13_LIBC_SOURCE}\",

@@ -7,7 +7,7 @@
 # file's EXIT13_LIBC uclibc-ng), uClibc-ng, which has the same virtues.
 if(EXIT13_LIBC STREQUAL "uclibc-ng")
 	include(${CMAKE_CURRENT_LIST_DIR}/uclibc-ng.cmake)
-elseif(NOT EXIT13_LIBC)
+elseif(EXIT13_LIBC STREQUAL "musl")
 	include(${CMAKE_CURRENT_LIST_DIR}/musl.cmake)
 else()
 	message(FATAL_ERROR "${CMAKE_TOOLCHAIN_FILE}'s EXIT13_LIBC is \"${EXIT13_LIBC}\": exit13 is linked "

@@ -14,7 +14,7 @@
 #                builds its every C++ program against musl and it, and
 #   EXIT13_CXX_RUNTIME_DEPENDS  the targets that such a project depends on.
 
-if(EXIT13_LIBC)
+if(NOT EXIT13_LIBC STREQUAL "musl")
 	message(FATAL_ERROR "${CMAKE_TOOLCHAIN_FILE}: EXIT13_GUEST_CXX_RUNTIME is built against musl, not ${EXIT13_LIBC}")
 endif()
 get_filename_component(platform "${CMAKE_TOOLCHAIN_FILE}" NAME_WE)

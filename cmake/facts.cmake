@@ -1,5 +1,5 @@
 # Prints a fact that only CMake works out, for tools/lib.sh, which alone
-# runs it (a preset's facts are in tools/presets.table):
+# runs it (a preset's facts are in cmake/presets.json):
 #
 #   cmake -DGET=FACT -P cmake/facts.cmake
 #

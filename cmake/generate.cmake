@@ -1,7 +1,7 @@
 # Writes everything that lists the platforms or their boards, from their
-# records (cmake/records.cmake): CMakePresets.json, tools/presets.table (the
-# table of every preset's facts that scripts read, through tools/lib.sh),
-# packaging/lintian-overrides and lintian-overrides-cross, the table in
+# records (cmake/records.cmake): CMakePresets.json, cmake/presets.json (the
+# table of every preset's facts that scripts read: the shell's through
+# tools/lib.sh, the farm's master in Python), packaging/lintian-overrides and lintian-overrides-cross, the table in
 # docs/platforms.md and the list of system calls in exit13.1.in. They are
 # checked in, so that a clone works without this; after adding or changing
 # a toolchain file or a board, run it again:
@@ -155,7 +155,7 @@ set(test "    {\"name\": \"common\", \"hidden\": true, \"output\": {\"outputOnFa
 set(workflow)
 foreach(name IN LISTS platforms machines)
 	list(APPEND build "    {\"name\": \"${name}\", \"configurePreset\": \"${name}\"}")
-	if(name MATCHES "-machine$")
+	if(name IN_LIST machines)
 		list(APPEND test "    {\"name\": \"${name}\", \"inherits\": \"common\", \"configurePreset\": \"${name}\", \"filter\": {\"include\": {\"label\": \"machine\"}}}")
 	else()
 		list(APPEND test "    {\"name\": \"${name}\", \"inherits\": \"common\", \"configurePreset\": \"${name}\"}")
@@ -183,47 +183,72 @@ ${workflow}
 }
 ")
 
-# The table of presets that scripts read (tools/lib.sh), a row each: what
-# each script needs to know of it, - where it has none.
-set(columns preset platform debian_arch release rpm oci emulator board board_compiler libc packages)
-foreach(column IN LISTS columns)
-	string(LENGTH ${column} width.${column})
-endforeach()
+# The table of presets that scripts read, cmake/presets.json: what each
+# needs to know of a preset, one preset a line. Its columns are described
+# in the file itself (with no semicolon, which would split the list); a
+# fact that a preset lacks is null, and a list is an array, empty or not.
+set(columns preset machine platform debian_arch release rpm oci emulator board board_compiler libc packages)
+set(what.preset "the CMake preset, and its tree, build/PRESET")
+set(what.machine "true for PLATFORM-machine (the platform's exit13 on its own Linux kernel, on its board), false for the rest")
+set(what.platform "its record, cmake/toolchains/PLATFORM.cmake (the host's: cmake/host.cmake, which takes an amd64 host's facts here, where a host of another architecture says what it is in its tree)")
+set(what.debian_arch "the Debian architecture of its code")
+set(what.release "its executable's name in the release, which has its Debian packages too (a machine releases nothing: its exit13 is its platform's)")
+set(what.rpm "its architecture's name in rpm, where it has an rpm")
+set(what.oci "its platform in the image, linux/ARCH[/VARIANT]")
+set(what.emulator "the qemu-user emulators that run its code on another computer, the first the one that CMake runs it with")
+set(what.board "a machine's board, machine/BOARD/")
+set(what.board_compiler "the GNU triplet of the compiler of that board's kernel")
+set(what.libc "the C library it is linked against")
+set(what.packages "the Debian packages that building and testing it need, beyond what every preset needs (tools/setup)")
+set(lists emulator packages)
+set(flags machine)
+# VALUE as a JSON string.
+function(json_string var value)
+	string(REPLACE "\\" "\\\\" value "${value}")
+	string(REPLACE "\"" "\\\"" value "${value}")
+	set(${var} "\"${value}\"" PARENT_SCOPE)
+endfunction()
 set(rows)
-# row(CELL...): a row of the table, one CELL a column, each a list, its
-# items joined by commas.
+# row(CELL...): a preset's line, one CELL a column: a list for a list's
+# column, ON or OFF for a flag's, else a string, empty for null.
 function(row)
 	set(i 0)
-	set(line)
+	set(fields)
 	foreach(column IN LISTS columns)
 		set(cell "${ARGV${i}}")
 		math(EXPR i "${i} + 1")
-		string(REPLACE " " "," cell "${cell}")
-		if(cell STREQUAL "")
-			set(cell -)
+		if(column IN_LIST lists)
+			set(items)
+			foreach(item IN LISTS cell)
+				json_string(item "${item}")
+				list(APPEND items "${item}")
+			endforeach()
+			list(JOIN items ", " items)
+			set(value "[${items}]")
+		elseif(column IN_LIST flags)
+			if(cell)
+				set(value true)
+			else()
+				set(value false)
+			endif()
+		elseif(cell STREQUAL "")
+			set(value null)
+		else()
+			json_string(value "${cell}")
 		endif()
-		string(LENGTH "${cell}" n)
-		if(n GREATER width.${column})
-			set(width.${column} ${n} PARENT_SCOPE)
-		endif()
-		list(APPEND line "${cell}")
+		list(APPEND fields "\"${column}\": ${value}")
 	endforeach()
-	list(JOIN line "|" line)
-	set(rows ${rows} "${line}" PARENT_SCOPE)
+	list(JOIN fields ", " fields)
+	set(rows ${rows} "  {${fields}}" PARENT_SCOPE)
 endfunction()
 foreach(name IN LISTS platforms)
-	set(libc musl)
-	if(${name}.EXIT13_LIBC)
-		set(libc ${${name}.EXIT13_LIBC})
-	endif()
+	set(libc ${${name}.EXIT13_LIBC})
 	set(packages)
 	if(NOT name STREQUAL "host")
 		set(packages g++-${${name}.EXIT13_TRIPLET} qemu-user-static ${${name}.EXIT13_PACKAGES})
 	endif()
-	string(JOIN " " packages_cell ${packages})
-	string(JOIN " " emulators_cell ${${name}.emulators})
-	row(${name} ${name} ${${name}.EXIT13_DEBIAN_ARCH} "${${name}.EXIT13_RELEASE}" "${${name}.EXIT13_RPM_ARCH}" "${${name}.EXIT13_OCI_PLATFORM}"
-		"${emulators_cell}" "" "" ${libc} "${packages_cell}")
+	row(${name} OFF ${name} ${${name}.EXIT13_DEBIAN_ARCH} "${${name}.EXIT13_RELEASE}" "${${name}.EXIT13_RPM_ARCH}" "${${name}.EXIT13_OCI_PLATFORM}"
+		"${${name}.emulators}" "" "" ${libc} "${packages}")
 	if(name STREQUAL "host")
 		continue()
 	endif()
@@ -237,50 +262,23 @@ foreach(name IN LISTS platforms)
 	if(EXISTS ${top}/machine/${board}/patches)
 		list(APPEND packages patch)
 	endif()
-	string(JOIN " " packages_cell ${packages})
-	row(${name}-machine ${name} ${${name}.EXIT13_DEBIAN_ARCH} "" "" "" "${emulators_cell}"
-		${board} ${board.${board}.BOARD_COMPILER} ${libc} "${packages_cell}")
+	row(${name}-machine ON ${name} ${${name}.EXIT13_DEBIAN_ARCH} "" "" "" "${${name}.emulators}"
+		${board} ${board.${board}.BOARD_COMPILER} ${libc} "${packages}")
 endforeach()
-set(text "# Made by ${command} from the records: every preset's facts, for
-# scripts, which read it through tools/lib.sh. A row a preset, its columns
-# named by the first line that is not a comment; - where it has none, and
-# a list's items joined by commas.
-#   preset          the CMake preset, and its tree, build/PRESET
-#   platform        its record, cmake/toolchains/PLATFORM.cmake (the host's:
-#                   cmake/host.cmake, which takes an amd64 host's facts here;
-#                   a host of another architecture says what it is in its tree)
-#   debian_arch     the Debian architecture of its code
-#   release         its executable's name in the release, which has its
-#                   Debian packages too (a machine releases nothing: its
-#                   exit13 is its platform's)
-#   rpm             its architecture's name in rpm, where it has an rpm
-#   oci             its platform in the image, linux/ARCH[/VARIANT]
-#   emulator        the qemu-user emulators that run its code on another
-#                   computer, the first the one that CMake runs it with
-#   board           a machine's board, machine/BOARD/
-#   board_compiler  the GNU triplet of the compiler of that board's kernel
-#   libc            the C library it is linked against
-#   packages        the Debian packages that building and testing it need,
-#                   beyond what every preset needs (tools/setup)
+set(described)
+foreach(column IN LISTS columns)
+	json_string(text "${what.${column}}")
+	list(APPEND described "  \"${column}\": ${text}")
+endforeach()
+list(JOIN described ",\n" described)
+list(JOIN rows ",\n" rows)
+put(cmake/presets.json "{\"columns\": {
+${described}
+ },
+ \"presets\": [
+${rows}
+ ]}
 ")
-list(JOIN columns "|" header)
-foreach(line IN ITEMS "${header}" ${rows})
-	string(REPLACE "|" ";" cells "${line}")
-	set(i 0)
-	set(out)
-	list(LENGTH columns n)
-	foreach(cell IN LISTS cells)
-		list(GET columns ${i} column)
-		math(EXPR i "${i} + 1")
-		if(i LESS n)
-			pad(cell "${cell}" ${width.${column}})
-			string(APPEND cell " ")
-		endif()
-		string(APPEND out "${cell}")
-	endforeach()
-	string(APPEND text "${out}\n")
-endforeach()
-put(tools/presets.table "${text}")
 
 # The package's lintian overrides: the one every package has, and each
 # platform's (EXIT13_LINTIAN_OVERRIDES), one line an override with the
@@ -337,10 +335,9 @@ set(table "${begin}
 | `host` | The host, with its own compiler | itself | the host's own | musl |\n")
 foreach(name IN LISTS cross)
 	set(board ${${name}.EXIT13_BOARD})
-	if(${name}.EXIT13_LIBC STREQUAL "uclibc-ng")
+	set(libc ${${name}.EXIT13_LIBC})
+	if(libc STREQUAL "uclibc-ng")
 		set(libc "uClibc-ng: musl has no port")
-	else()
-		set(libc musl)
 	endif()
 	if(${name}.EXIT13_LIBC_CFLAGS)
 		list(JOIN ${name}.EXIT13_LIBC_CFLAGS " " flags)

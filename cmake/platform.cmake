@@ -37,9 +37,14 @@ platform_fact(EXIT13_ELF_FLAGS_MASK "0" "Bits of e_flags that are checked")
 platform_fact(EXIT13_ELF_FLAGS "0" "Expected value of those bits")
 
 # What the tree is, for its facts (cmake/bundle.cmake): its preset, whose
-# record is its toolchain file's name (the host's: host), and the C library.
+# record is its toolchain file's name (the host's: host), and the C library,
+# as the record gives it (musl where it names none: cmake/records.cmake
+# says so, and nothing after it).
 if(CMAKE_CROSSCOMPILING)
 	get_filename_component(EXIT13_PLATFORM ${CMAKE_TOOLCHAIN_FILE} NAME_WE)
+	include(${CMAKE_CURRENT_LIST_DIR}/records.cmake)
+	exit13_platform(${EXIT13_PLATFORM})
+	set(EXIT13_LIBC ${${EXIT13_PLATFORM}.EXIT13_LIBC})
 else()
 	set(EXIT13_PLATFORM host)
 endif()

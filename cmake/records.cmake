@@ -5,12 +5,13 @@
 # cmake/hosts/, for an architecture that only the host builds); a board is its
 # folder, machine/<board>/, whose board.cmake holds its facts. Read here
 # without looking for any tool (but dpkg, which says the host's
-# architecture), by cmake/generate.cmake (the presets, tools/presets.table
+# architecture), by cmake/generate.cmake (the presets, cmake/presets.json
 # that scripts read, and the other lists of platforms) and by the build.
 #
 #   exit13_platforms(OUT)            the platforms: host, then the toolchain files' names
 #   exit13_platform(NAME)            its facts, as NAME.<fact> (EXIT13_BOARD, ...),
-#                                    and EXIT13_RELEASE, its name in the release
+#                                    and EXIT13_RELEASE, its name in the release;
+#                                    EXIT13_LIBC is musl where it names none
 #   exit13_board(NAME)               its facts, as board.NAME.<fact> (BOARD_QEMU, ...)
 # Either sets exit13_error (else empty) when the record is wrong.
 #   exit13_use(platform|board NAME)  the same, but its facts under their own
@@ -29,7 +30,7 @@ set(EXIT13_REQUIRED_FACTS EXIT13_DESCRIPTION CMAKE_SYSTEM_PROCESSOR EXIT13_TRIPL
 	EXIT13_SYSCALLS)
 # What a board's must say, and may.
 set(EXIT13_BOARD_FACTS BOARD_DESCRIPTION BOARD_ARCH BOARD_COMPILER BOARD_IMAGE BOARD_QEMU
-	BOARD_PACKAGES BOARD_CONSOLE BOARD_CHANNEL BOARD_END)
+	BOARD_PACKAGES BOARD_END)
 
 function(exit13_platforms out)
 	file(GLOB files RELATIVE ${EXIT13_RECORDS_DIR}/cmake/toolchains ${EXIT13_RECORDS_DIR}/cmake/toolchains/*.cmake)
@@ -74,6 +75,10 @@ function(exit13_platform name)
 	else()
 		set(EXIT13_NATIVE_PACKAGE OFF)
 	endif()
+	# Its C library: musl, unless the record names another.
+	if(NOT EXIT13_LIBC)
+		set(EXIT13_LIBC musl)
+	endif()
 	if(EXIT13_VARIANT_OF)
 		set(EXIT13_RPM_ARCH)
 		set(EXIT13_OCI_PLATFORM)
@@ -104,8 +109,8 @@ function(exit13_board name)
 		endif()
 		set(board.${name}.${fact} "${${fact}}" PARENT_SCOPE)
 	endforeach()
-	if(NOT BOARD_END MATCHES "^(reboot|poweroff)$" OR NOT BOARD_CHANNEL MATCHES "^/dev/")
-		set(exit13_error "machine/${name}/board.cmake: BOARD_END is reboot or poweroff, BOARD_CHANNEL a device in /dev" PARENT_SCOPE)
+	if(NOT BOARD_END MATCHES "^(reboot|poweroff)$")
+		set(exit13_error "machine/${name}/board.cmake: BOARD_END is reboot or poweroff" PARENT_SCOPE)
 	endif()
 endfunction()
 

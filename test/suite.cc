@@ -4,6 +4,7 @@
 #include "launch.h"
 #include "resource-limits.h"
 #include "program.h"
+#include "syscalls.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -79,18 +80,13 @@ std::vector<std::string> loader_environment()
 #endif
 
 // The system calls that exit13 makes, by the names its platform's record
-// gives them; and, where this suite starts exit13 itself rather than through
-// an emulator, their numbers.
-std::vector<std::string> exit13_call_names()
-{
-	std::vector<std::string> names;
-	std::istringstream in(EXIT13_SYSCALL_NAMES);
-	for (std::string name; in >> name;)
-		names.push_back(name);
-	return names;
-}
+// gives them (syscalls.h); and, where this suite starts exit13 itself rather
+// than through an emulator, their numbers.
+#define EXIT13_NAME(call) #call,
+const std::vector<std::string> exit13_call_names = {EXIT13_SYSCALLS(EXIT13_NAME)};
 #ifdef EXIT13_SYSCALL_NUMBERS
-const std::vector<long> exit13_calls = {EXIT13_SYSCALL_NUMBERS};
+#define EXIT13_NUMBER(call) SYS_##call,
+const std::vector<long> exit13_calls = {EXIT13_SYSCALLS(EXIT13_NUMBER)};
 #else
 const std::vector<long> exit13_calls;
 #endif
@@ -440,13 +436,14 @@ TEST(Kernel, MakesTheListedCallsAndEndsWithExitGroup13)
 	const std::regex call(R"(^\d+\s+([a-z_0-9]+)\((.*)$)");
 	const std::regex touches_a_file(
 		"(p?read|p?write|open|creat|access|socket|connect|sendfile|splice).*|.*stat.*|(mmap2?|mmap_pgoff)");
-	std::string line, last, made;
+	std::string line, last;
+	std::vector<std::string> made;
 	int calls = 0;
 	while (std::getline(f, line)) {
 		std::smatch m;
 		if (line.find("Unknown syscall") != std::string::npos) {
 			last = line;
-			made += " (" + line + ")";
+			made.push_back("(" + line + ")");
 			continue;
 		}
 		if (!std::regex_match(line, m, call))
@@ -456,7 +453,7 @@ TEST(Kernel, MakesTheListedCallsAndEndsWithExitGroup13)
 		const std::string name = m[1];
 		if (name == "execve" && calls == 1)
 			continue; // the tracer's own start of the program
-		made += " " + name;
+		made.push_back(name);
 		// An anonymous mapping is memory, not a file.
 		if (name.starts_with("mmap") && m[2].str().find("MAP_ANON") != std::string::npos)
 			continue;
@@ -466,10 +463,9 @@ TEST(Kernel, MakesTheListedCallsAndEndsWithExitGroup13)
 	EXPECT_TRUE(last.starts_with("exit_group(13)")) << "last call: " << last;
 	// qemu-user sets 32-bit ARM's thread pointer itself, and its log leaves
 	// that call out.
-	std::string listed;
-	for (const std::string &name : exit13_call_names())
-		if (!(name == "set_tls" && !program().emulator.empty()))
-			listed += " " + name;
+	std::vector<std::string> listed = exit13_call_names;
+	if (!program().emulator.empty())
+		std::erase(listed, "set_tls");
 	EXPECT_EQ(made, listed) << "the calls that the platform's record lists (EXIT13_SYSCALLS in its toolchain file)";
 }
 

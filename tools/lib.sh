@@ -8,11 +8,13 @@
 #   me                     the script's name as a user types it (tools/release)
 #   fail MESSAGE           says "me: MESSAGE" on standard error; status 2
 #   need TOOL PACKAGE      fails, naming the package, unless TOOL is on PATH
-#   presets                every preset of the table, host first
+#   presets                every preset of the table (cmake/presets.json,
+#                          which cmake/generate.cmake makes), host first
 #   platforms              the presets that are platforms (no machines)
+#   machines               the presets that are machines (PLATFORM-machine)
 #   is_preset PRESET       whether the table has it
-#   fact PRESET COLUMN     one cell of tools/presets.table, empty for -;
-#                          a list's items are separated by spaces
+#   fact PRESET COLUMN     one of its facts, empty for null; a list's items
+#                          are separated by spaces, a flag is true or false
 #   host_arch              the host's Debian architecture
 #   version, epoch         packaging/changelog's latest version, and
 #                          SOURCE_DATE_EPOCH, else that entry's date
@@ -44,7 +46,7 @@ me=$(basename "$(dirname "$0")")/$(basename "$0")
 exit13_caller=$(pwd)
 cd "$(dirname "$0")/.." || exit 2
 EXIT13_TOP=$(pwd -P)
-EXIT13_TABLE=$EXIT13_TOP/tools/presets.table
+EXIT13_TABLE=$EXIT13_TOP/cmake/presets.json
 
 fail() {
 	echo "$me: $*" >&2
@@ -55,32 +57,38 @@ need() {
 	command -v "$1" >/dev/null || fail "$1 is missing. Install it with: apt-get install $2"
 }
 
-# The table's rows, its comments dropped: the first is the columns' names.
-exit13_rows() {
-	grep -v '^#' "$EXIT13_TABLE"
+# The table (cmake/presets.json) through jq, with FILTER and its --arg
+# options.
+exit13_table() {
+	need jq jq
+	jq -r "$@" "$EXIT13_TABLE"
 }
 
 presets() {
-	exit13_rows | awk 'NR > 1 { printf "%s%s", sep, $1; sep = " " } END { print "" }'
+	exit13_table '[.presets[].preset] | join(" ")'
 }
 
 platforms() {
-	exit13_rows | awk 'NR > 1 && $1 !~ /-machine$/ { printf "%s%s", sep, $1; sep = " " } END { print "" }'
+	exit13_table '[.presets[] | select(.machine | not).preset] | join(" ")'
+}
+
+machines() {
+	exit13_table '[.presets[] | select(.machine).preset] | join(" ")'
 }
 
 is_preset() {
-	exit13_rows | awk -v p="$1" 'NR > 1 && $1 == p { found = 1 } END { exit !found }'
+	exit13_table -e --arg p "$1" 'any(.presets[]; .preset == $p)' >/dev/null
 }
 
 fact() {
 	exit13_status=0
-	exit13_rows | awk -v p="$1" -v c="$2" '
-		NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i; if (!(c in column)) exit 3; next }
-		$1 == p { v = $column[c]; gsub(",", " ", v); print v == "-" ? "" : v; found = 1; exit }
-		END { if (!found) exit 1 }' || exit13_status=$?
+	exit13_table --arg p "$1" --arg c "$2" '
+		if .columns | has($c) | not then "" | halt_error(3) else . end
+		| first(.presets[] | select(.preset == $p)) // ("" | halt_error(1))
+		| .[$c] | if type == "array" then join(" ") elif . == null then "" else . end' || exit13_status=$?
 	case $exit13_status in
 	0) ;;
-	3) fail "tools/presets.table has no column $2" ;;
+	3) fail "cmake/presets.json has no column $2" ;;
 	*) fail "no preset $1; the presets are: $(presets)" ;;
 	esac
 }

@@ -38,7 +38,8 @@
 #   EXIT13_PACKAGES      Debian packages it needs beyond the cross compiler
 #                        and qemu-user-static
 #   EXIT13_LIBC          uclibc-ng, with EXIT13_UCLIBC_ARCH, where musl has no
-#                        port (see cmake/uclibc-ng.cmake); else musl
+#                        port (see cmake/uclibc-ng.cmake); else none, and
+#                        it is musl (cmake/records.cmake says so)
 #   EXIT13_GCC_PLUGINS   plugins its compiler needs (see cmake/gcc-plugins.cmake),
 #                        for the C library, what is built against it and the
 #                        kernel of a board that this compiler builds

@@ -1,4 +1,4 @@
-# arm64eb-virt: what machine/CMakeLists.txt, machine/kernel and tools/setup read of it.
+# arm64eb-virt's facts, which cmake/records.cmake reads for the build and cmake/generate.cmake.
 set(BOARD_DESCRIPTION "a big-endian 64-bit ARM virt board")
 # Its kernel: make ARCH=arm64 CROSS_COMPILE=aarch64-linux-gnu- Image, the
 # image that qemu boots. Debian's one arm64 compiler builds both byte
@@ -10,8 +10,7 @@ set(BOARD_IMAGE Image)
 # qemu-system-aarch64 runs either byte order: the kernel picks it.
 set(BOARD_QEMU qemu-system-aarch64)
 set(BOARD_PACKAGES qemu-system-arm)
-# Its console, the channel to the runner (never the console) and how the
-# guest ends (reboot, or poweroff where a restart does not end qemu).
-set(BOARD_CONSOLE ttyAMA0)
-set(BOARD_CHANNEL /dev/hvc0)
+# How the guest ends: reboot, or poweroff where a restart does not end
+# qemu. (Its console and the channel to the runner are named in its qemu
+# file, beside the options that make them.)
 set(BOARD_END poweroff)

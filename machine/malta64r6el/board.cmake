@@ -1,4 +1,4 @@
-# malta64r6el: what machine/CMakeLists.txt, machine/kernel and tools/setup read of it.
+# malta64r6el's facts, which cmake/records.cmake reads for the build and cmake/generate.cmake.
 set(BOARD_DESCRIPTION "a little-endian MIPS64r6 Malta")
 # Its kernel: make ARCH=mips CROSS_COMPILE=mipsisa64r6el-linux-gnuabi64- vmlinux, the image that qemu boots.
 set(BOARD_ARCH mips)
@@ -7,8 +7,7 @@ set(BOARD_IMAGE vmlinux)
 # qemu, and the Debian packages the board needs beyond the kernel's source.
 set(BOARD_QEMU qemu-system-mips64el)
 set(BOARD_PACKAGES qemu-system-mips)
-# Its console, the channel to the runner (never the console) and how the
-# guest ends (reboot, or poweroff where a restart does not end qemu).
-set(BOARD_CONSOLE ttyS0)
-set(BOARD_CHANNEL /dev/ttyS1)
+# How the guest ends: reboot, or poweroff where a restart does not end
+# qemu. (Its console and the channel to the runner are named in its qemu
+# file, beside the options that make them.)
 set(BOARD_END reboot)

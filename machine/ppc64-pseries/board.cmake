@@ -1,4 +1,4 @@
-# ppc64-pseries: what machine/CMakeLists.txt, machine/kernel and tools/setup read of it.
+# ppc64-pseries's facts, which cmake/records.cmake reads for the build and cmake/generate.cmake.
 set(BOARD_DESCRIPTION "a big-endian POWER9 pseries")
 # Its kernel: make ARCH=powerpc CROSS_COMPILE=powerpc64-linux-gnu- vmlinux, the image that qemu boots.
 set(BOARD_ARCH powerpc)
@@ -7,8 +7,7 @@ set(BOARD_IMAGE vmlinux)
 # qemu, and the Debian packages the board needs beyond the kernel's source.
 set(BOARD_QEMU qemu-system-ppc64)
 set(BOARD_PACKAGES qemu-system-ppc)
-# Its console, the channel to the runner (never the console) and how the
-# guest ends (reboot, or poweroff where a restart does not end qemu).
-set(BOARD_CONSOLE hvc0)
-set(BOARD_CHANNEL /dev/hvc1)
+# How the guest ends: reboot, or poweroff where a restart does not end
+# qemu. (Its console and the channel to the runner are named in its qemu
+# file, beside the options that make them.)
 set(BOARD_END poweroff)

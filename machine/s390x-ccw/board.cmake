@@ -1,4 +1,4 @@
-# s390x-ccw: what machine/CMakeLists.txt, machine/kernel and tools/setup read of it.
+# s390x-ccw's facts, which cmake/records.cmake reads for the build and cmake/generate.cmake.
 set(BOARD_DESCRIPTION "an s390-ccw-virtio machine")
 # Its kernel: make ARCH=s390 CROSS_COMPILE=s390x-linux-gnu- bzImage, the image that qemu boots.
 set(BOARD_ARCH s390)
@@ -7,8 +7,7 @@ set(BOARD_IMAGE bzImage)
 # qemu, and the Debian packages the board needs beyond the kernel's source.
 set(BOARD_QEMU qemu-system-s390x)
 set(BOARD_PACKAGES qemu-system-misc)
-# Its console, the channel to the runner (never the console) and how the
-# guest ends (reboot, or poweroff where a restart does not end qemu).
-set(BOARD_CONSOLE ttyS0)
-set(BOARD_CHANNEL /dev/ttysclp0)
+# How the guest ends: reboot, or poweroff where a restart does not end
+# qemu. (Its console and the channel to the runner are named in its qemu
+# file, beside the options that make them.)
 set(BOARD_END poweroff)
