@@ -16,6 +16,8 @@
 #       from_manifest reads it from then on
 #   from_manifest [JQ-OPTION...] FILTER
 #       jq -r FILTER of the manifest
+#   manifest_bundle NAME FIELD
+#       FIELD of the bundle of release name NAME, empty for none
 #
 # The manifest is one JSON object (docs/release.md):
 #   version, epoch, date     packaging/changelog's latest version and its
@@ -97,8 +99,8 @@ exit13_manifest() {
 		fail "the release's date, $(iso_time "$exit13_epoch") (packaging/changelog's latest entry), has not come yet. Date it no later than now"
 	exit13_list=$(exit13_bundles "$1" "$exit13_version" "$exit13_epoch" "${3:-}") || exit 2
 	exit13_revision=
-	if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$EXIT13_TOP" ]; then
-		exit13_revision=$(git rev-parse --verify -q HEAD) || exit13_revision=
+	if [ "$(git -C "$EXIT13_TOP" rev-parse --show-toplevel 2>/dev/null)" = "$EXIT13_TOP" ]; then
+		exit13_revision=$(git -C "$EXIT13_TOP" rev-parse --verify -q HEAD) || exit13_revision=
 	fi
 	# Each bundle's entry: its facts, and the SHA-256 of its files.
 	printf '%s\n' "$exit13_list" | while IFS= read -r b; do
@@ -180,4 +182,8 @@ manifest() {
 
 from_manifest() {
 	jq -r "$@" "$EXIT13_MANIFEST"
+}
+
+manifest_bundle() {
+	jq -r --arg name "$1" --arg field "$2" '.bundles[] | select(.release == $name) | .[$field] // ""' "$EXIT13_MANIFEST"
 }
