@@ -90,7 +90,9 @@ exit13_bundles() {
 # fingerprint given: exit13_manifest DIR FINGERPRINT [QUIET].
 exit13_manifest() {
 	need jq jq
-	exit13_release=$(exit13_cmake_fact release) || exit 2
+	# CMake's reason, where it cannot read them, without its call stack.
+	exit13_release=$(exit13_cmake_fact release 2>&1) ||
+		fail "$(printf '%s\n' "$exit13_release" | sed -n '/^CMake Error/,/^Call Stack/{/^  /p}' | sed 's/^  //' | tr '\n' ' ')"
 	exit13_version=$(echo "$exit13_release" | jq -r .version)
 	exit13_epoch=$(echo "$exit13_release" | jq -r .epoch)
 	# A date still to come would be no one time: dpkg-deb clamps only the
