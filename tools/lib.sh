@@ -33,7 +33,9 @@
 #                          passphrase, for a test; prints its fingerprint
 #   from_caller PATH       PATH as the user meant it: from the folder that
 #                          the script was started in
-# The release's manifest, which alone reads the bundles, is tools/manifest.sh.
+#   bundle_fact BUNDLE NAME  one string of BUNDLE's facts.json, empty if none
+#                          (the release reads its bundles through its
+#                          manifest, tools/manifest.sh, alone)
 # shellcheck shell=sh
 
 me=$(basename "$(dirname "$0")")/$(basename "$0")
@@ -142,3 +144,6 @@ from_caller() {
 	esac
 }
 
+bundle_fact() {
+	jq -r --arg name "$2" '.[$name] // ""' "$1/facts.json"
+}
