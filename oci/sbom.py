@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks the software bills of materials that tools/oci wrote beside the
+"""Checks the software bills of materials that oci/make wrote beside the
 image, as a reader would, Debian having no SPDX schema: one SPDX 2.3 JSON
 document for each platform of the image and no other; each has the fields
 that SPDX requires; names exit13 at the image's version, with the SHA-256 of

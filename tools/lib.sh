@@ -16,8 +16,10 @@
 #   fact PRESET COLUMN     one of its facts, empty for null; a list's items
 #                          are separated by spaces, a flag is true or false
 #   host_arch              the host's Debian architecture
-#   version, epoch         packaging/changelog's latest version, and
-#                          SOURCE_DATE_EPOCH, else that entry's date
+#   version, epoch         packaging/changelog's latest version and its
+#                          date, as CMake reads them (cmake/changelog.cmake):
+#                          the one date of everything made of this checkout,
+#                          whatever SOURCE_DATE_EPOCH says
 #   changelog [OPTION...]  dpkg-parsechangelog of packaging/changelog
 #   iso_time EPOCH         EPOCH as 2006-01-02T15:04:05Z
 #   cache_dir              the folder of the cache that builds share
@@ -28,18 +30,14 @@
 #   fingerprint [KEY]      the fingerprint of the primary key of KEY (else
 #                          of the first), which gpg holds as a secret key
 #                          (GNUPGHOME if set); empty when it holds none
+#   throwaway_key HOME NAME  makes HOME, a new GnuPG home, with a signing key
+#                          of its own for NAME (an address), with no
+#                          passphrase, for a test; prints its fingerprint
 #   from_caller PATH       PATH as the user meant it: from the folder that
 #                          the script was started in
-#   bundles [DIR]          the bundles that a release is made of, a folder a
-#                          line, in the order of their release names: DIR's
-#                          folders (any names), else every build/*/bundle;
-#                          it fails unless each is whole and of this version
-#                          and no two have one release name, and leaves out,
-#                          saying so, those that release nothing
 #   bundle_fact BUNDLE NAME  one string of BUNDLE's facts.json, empty if none
-#   initramfs_of NAME      the release's name for the initramfs of the
-#                          executable that it names NAME: exit13-linux-mips's
-#                          is exit13-initramfs-linux-mips.cpio
+#                          (the release reads its bundles through its
+#                          manifest, tools/manifest.sh, alone)
 # shellcheck shell=sh
 
 me=$(basename "$(dirname "$0")")/$(basename "$0")
@@ -103,19 +101,11 @@ changelog() {
 }
 
 version() {
-	v=$(changelog -S Version 2>/dev/null) && [ -n "$v" ] ||
-		fail "packaging/changelog's latest entry has no version that dpkg-parsechangelog reads"
-	echo "$v"
+	exit13_cmake_fact version
 }
 
 epoch() {
-	if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
-		echo "$SOURCE_DATE_EPOCH"
-		return
-	fi
-	e=$(changelog -S Timestamp 2>/dev/null) && [ -n "$e" ] ||
-		fail "packaging/changelog's latest entry has no date that dpkg-parsechangelog reads"
-	echo "$e"
+	exit13_cmake_fact epoch
 }
 
 iso_time() {
@@ -145,6 +135,16 @@ fingerprint() {
 	gpg --batch --with-colons --list-secret-keys ${1:+"$1"} 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }'
 }
 
+throwaway_key() {
+	need gpg gnupg
+	rm -rf "$1"
+	mkdir -p "$1"
+	chmod 0700 "$1"
+	GNUPGHOME=$1 gpg --batch --quiet --passphrase '' --quick-gen-key "$2" ed25519 sign never 2>/dev/null ||
+		fail "gpg could not make a key in $1"
+	GNUPGHOME=$1 fingerprint ""
+}
+
 from_caller() {
 	case $1 in
 	/*) echo "$1" ;;
@@ -154,45 +154,4 @@ from_caller() {
 
 bundle_fact() {
 	jq -r --arg name "$2" '.[$name] // ""' "$1/facts.json"
-}
-
-bundles() {
-	need jq jq
-	exit13_version=$(version)
-	if [ -n "${1:-}" ]; then
-		[ -d "$1" ] || fail "there is no folder of bundles $1"
-		set -- "$1"/*/
-	else
-		set -- "$EXIT13_TOP"/build/*/bundle/
-	fi
-	exit13_found=$(for b; do
-		[ -d "$b" ] || continue
-		b=${b%/}
-		[ -f "$b/facts.json" ] || fail "$b is no bundle: it has no facts.json. A bundle is what a platform's tree writes in build/PRESET/bundle: tools/test PRESET"
-		p=$(bundle_fact "$b" platform)
-		for f in exit13 exit13-initramfs.cpio exit13.1.gz exit13.spdx.json libc.copyright libc-source.sha256 compilers; do
-			[ -f "$b/$f" ] || fail "$b is not a whole bundle: it has no $f. Build its tree again: tools/test $p"
-		done
-		v=$(bundle_fact "$b" version)
-		[ "$v" = "$exit13_version" ] ||
-			fail "$b is of exit13 $v, and this checkout of $exit13_version. Build it again from this checkout: tools/test $p"
-		r=$(bundle_fact "$b" release)
-		if [ -z "$r" ]; then
-			echo "$me: $b ($p) releases nothing: another platform's bundle is its architecture's" >&2
-			continue
-		fi
-		printf '%s\t%s\n' "$r" "$b"
-	done) || exit 2
-	# Sorted by release name, a name twice is found beside itself.
-	exit13_twice=$(printf '%s\n' "$exit13_found" | LC_ALL=C sort -t "$(printf '\t')" -k1,1 | awk -F '\t' '
-		NF == 0 { next }
-		$1 == last { print $1 ": " where " and " $2; bad = 1 }
-		{ last = $1; where = $2 }
-		END { exit bad }') ||
-		fail "two bundles have one release name, $exit13_twice. Leave all of them out but one"
-	printf '%s\n' "$exit13_found" | LC_ALL=C sort -t "$(printf '\t')" -k1,1 | cut -f2- | grep -v '^$' || true
-}
-
-initramfs_of() {
-	echo "exit13-initramfs-${1#exit13-}.cpio"
 }
