@@ -1,8 +1,9 @@
 # Writes everything that lists the platforms or their boards, from their
 # records (cmake/records.cmake): CMakePresets.json, cmake/presets.json (the
 # table of every preset's facts that scripts read: the shell's through
-# tools/lib.sh, the farm's master in Python), packaging/lintian-overrides and lintian-overrides-cross, the table in
-# docs/platforms.md and the list of system calls in exit13.1.in. They are
+# tools/lib.sh, the farm's master in Python), packaging/lintian-overrides
+# and lintian-overrides-cross, the table in docs/platforms.md and the list
+# of system calls in exit13.1.in. They are
 # checked in, so that a clone works without this; after adding or changing
 # a toolchain file or a board, run it again:
 #
@@ -19,6 +20,7 @@
 cmake_minimum_required(VERSION 3.25)
 set(EXIT13_HOST_ARCH amd64)
 include(${CMAKE_CURRENT_LIST_DIR}/records.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/json.cmake)
 get_filename_component(top ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 if(NOT OUT)
 	set(OUT ${top})
@@ -202,12 +204,6 @@ set(what.libc "the C library it is linked against")
 set(what.packages "the Debian packages that building and testing it need, beyond what every preset needs (tools/setup)")
 set(lists emulator packages)
 set(flags machine)
-# VALUE as a JSON string.
-function(json_string var value)
-	string(REPLACE "\\" "\\\\" value "${value}")
-	string(REPLACE "\"" "\\\"" value "${value}")
-	set(${var} "\"${value}\"" PARENT_SCOPE)
-endfunction()
 set(rows)
 # row(CELL...): a preset's line, one CELL a column: a list for a list's
 # column, ON or OFF for a flag's, else a string, empty for null.
@@ -220,7 +216,7 @@ function(row)
 		if(column IN_LIST lists)
 			set(items)
 			foreach(item IN LISTS cell)
-				json_string(item "${item}")
+				exit13_json_string(item "${item}")
 				list(APPEND items "${item}")
 			endforeach()
 			list(JOIN items ", " items)
@@ -234,7 +230,7 @@ function(row)
 		elseif(cell STREQUAL "")
 			set(value null)
 		else()
-			json_string(value "${cell}")
+			exit13_json_string(value "${cell}")
 		endif()
 		list(APPEND fields "\"${column}\": ${value}")
 	endforeach()
@@ -267,7 +263,7 @@ foreach(name IN LISTS platforms)
 endforeach()
 set(described)
 foreach(column IN LISTS columns)
-	json_string(text "${what.${column}}")
+	exit13_json_string(text "${what.${column}}")
 	list(APPEND described "  \"${column}\": ${text}")
 endforeach()
 list(JOIN described ",\n" described)
