@@ -143,7 +143,7 @@ write_manifest() {
 	# Each bundle's facts, that the release takes them for what they say.
 	exit13_bad=$(jq -r '.bundles[] |
 		if .debian_arch == null or .debian_arch == "" then "\(.folder)/facts.json has no debian_arch"
-		elif .cross_deb and (.libc_source == null or .libc_source_version == null) then
+		elif .ships.cross_deb and (.libc_source == null or .libc_source_version == null) then
 			"\(.folder)/facts.json names no C library'"'"'s source package"
 		elif .oci != null and (.oci.platform | test("^linux/[^/]+(/[^/]+)?$") | not) then
 			"\(.folder)/facts.json'"'"'s oci, \(.oci.platform), is not linux/ARCH[/VARIANT]"
