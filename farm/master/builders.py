@@ -86,11 +86,13 @@ def role_is(*roles):
 
 def bundle_only(preset):
     """What makes build/PRESET/bundle/ complete, and nothing else: the
-    packages that building needs, the tree, and its target bundle, which
-    builds the executable, its manual and its initramfs first. They are the
+    packages that building needs, the tree without its tests, and its
+    target bundle, which builds the executable, its manual and its
+    initramfs first, as release/rebuild-test builds it again. They are the
     same bytes as tools/test PRESET's, which builds the same target among
     the rest."""
-    return ['sh', '-c', 'tools/setup --build "$1" && cmake --preset "$1" && cmake --build --preset "$1" --target bundle',
+    return ['sh', '-c', 'tools/setup --build "$1" && cmake --preset "$1" -DBUILD_TESTING=OFF && '
+            'cmake --build --preset "$1" --target bundle',
             'bundle-only', preset]
 
 
