@@ -304,14 +304,16 @@ class Agree(MasterStep):
                 with open(f'{self.folder(other)}.worker') as f:
                     other_worker = f.read().strip()
             except FileNotFoundError:
-                result = yield self.say(SUCCESS, f'waiting for the bundle of the other builder, {pair[role == "build"]}')
+                result = yield self.say(SUCCESS, 'waiting for the bundle of the other builder, '
+                                        f'{pair[role == "build"]}')
                 return result
             made_by = [other_worker, worker] if role == 'bundle' else [worker, other_worker]
             wrong = differ(self.folder('build'), self.folder('bundle'))
             if wrong:
                 result = yield self.say(
                     FAILURE, f'the bundles of {made_by[0]} and {made_by[1]} differ: {" ".join(wrong)}',
-                    *(f'differs: {name}' for name in wrong))
+                    *(f'differs: {name}' for name in wrong),
+                    f'both are kept in {os.path.dirname(self.folder())}')
                 return result
         said = f'two builders agree: {made_by[0]} {made_by[1]}' if len(set(made_by)) == 2 else \
             f'one builder: {worker}'
@@ -331,7 +333,10 @@ class Agree(MasterStep):
         for r, w in (zip(('build', 'bundle'), made_by) if len(pair) == 2 else [(role, worker)]):
             shutil.copyfile(signed_by(f'{self.folder(r)}.link', os.path.join(self.here, 'keys', f'{w}.pub')),
                             os.path.join(bundles, f'{self.builder}.{w}.link'))
-            shutil.copyfile(os.path.join(self.here, 'keys', f'{w}.pub'), os.path.join(bundles, f'{self.builder}.{w}.pub'))
+            shutil.copyfile(os.path.join(self.here, 'keys', f'{w}.pub'),
+                            os.path.join(bundles, f'{self.builder}.{w}.pub'))
+        # What the builders sent is the platform's bundle now.
+        shutil.rmtree(os.path.dirname(self.folder()), ignore_errors=True)
         result = yield self.say(SUCCESS, said)
         return result
 
