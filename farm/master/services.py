@@ -142,13 +142,19 @@ class Records(Loop):
         # One event at a time, in the order they came, so that a run's
         # proof's end is written after the ends of the builds it waited for.
         self.lock = defer.DeferredLock()
-        self.consumer = yield self.master.mq.startConsuming(
-            lambda key, msg: self.lock.run(self.build_event, key, msg), ('builds', None, None))
+        self.consumer = yield self.master.mq.startConsuming(self.queue, ('builds', None, None))
 
     @defer.inlineCallbacks
     def stopService(self):
         self.consumer.stopConsuming()
         yield super().stopService()
+
+    def queue(self, key, msg):
+        # Not handed back: the message queue waits, as the master stops,
+        # for what its consumers have not done, and what this does waits
+        # for the database, which stops at the same time; the master
+        # hung for minutes on TERM.
+        self.lock.run(self.build_event, key, msg)
 
     def path(self, run):
         # A run's name is a file's: tools/farm's, of digits and -.
@@ -203,9 +209,9 @@ class Records(Loop):
                     if step['results'] not in (None, 0, 1, 3):
                         record['parts'][-1]['tail'] = yield self.tail(step['stepid'])
             self.write(run, record)
-            # The proof is run again only when its master stopped it: then
-            # the run is over, for no later master resumes it.
-            if builder['name'] == 'proof' and build['results'] == 5:
+            # A build that ends as the master shuts down (which stops
+            # them all) ends the run: no later master resumes it.
+            if key[-1] == 'finished' and self.master.botmaster.shuttingDown:
                 self.end(run, 'the master shut down while the run was under way')
         except Exception:
             log.err(None, f'recording the build of {key}')
