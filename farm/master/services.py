@@ -142,19 +142,13 @@ class Records(Loop):
         # One event at a time, in the order they came, so that a run's
         # proof's end is written after the ends of the builds it waited for.
         self.lock = defer.DeferredLock()
-        self.consumer = yield self.master.mq.startConsuming(self.queue, ('builds', None, None))
+        self.consumer = yield self.master.mq.startConsuming(
+            lambda key, msg: self.lock.run(self.build_event, key, msg), ('builds', None, None))
 
     @defer.inlineCallbacks
     def stopService(self):
         self.consumer.stopConsuming()
         yield super().stopService()
-
-    def queue(self, key, msg):
-        # Not handed back: the message queue waits, as the master stops,
-        # for what its consumers have not done, and what this does waits
-        # for the database, which stops at the same time; the master
-        # hung for minutes on TERM.
-        self.lock.run(self.build_event, key, msg)
 
     def path(self, run):
         # A run's name is a file's: tools/farm's, of digits and -.
