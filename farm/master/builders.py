@@ -17,6 +17,8 @@ from buildbot.plugins import steps, util
 from buildbot.process import buildstep
 from buildbot.process.results import FAILURE, SUCCESS
 
+from .services import lost_request
+
 revision = util.Property('revision')
 time_scale = util.Property('time_scale', default='1')
 # What a run's proof hands on to each build that it starts.
@@ -149,10 +151,11 @@ def least_busy(builder, workers, request):
 def builders(here, table, farm):
     every = table.presets + sorted(farm.natives)
     found = [util.BuilderConfig(name=b, workernames=farm.takers(b), factory=preset_factory(here, table, b),
-                                nextWorker=least_busy, collapseRequests=False)
+                                nextWorker=least_busy, collapseRequests=False, canStartBuild=lost_request(here))
              for b in every if farm.takers(b)]
     served = [b.name for b in found]
-    found.append(util.BuilderConfig(name='release', workernames=['farm'], factory=release_factory(here)))
+    found.append(util.BuilderConfig(name='release', workernames=['farm'], factory=release_factory(here),
+                                    canStartBuild=lost_request(here)))
     proof = util.BuildFactory()
     proof.addStep(Plan(every, served, table.platforms, haltOnFailure=True))
     proof.addStep(RunPresets(name='presets', schedulerNames=[f'run-{b}' for b in served],
@@ -160,5 +163,6 @@ def builders(here, table, farm):
     proof.addStep(steps.Trigger(
         name='image and release', schedulerNames=['run-release'], waitForFinish=True, haltOnFailure=True,
         set_properties=run_properties, doStepIf=lambda step: step.getProperty('whole')))
-    found.append(util.BuilderConfig(name='proof', workernames=['farm'], factory=proof))
+    found.append(util.BuilderConfig(name='proof', workernames=['farm'], factory=proof,
+                                    canStartBuild=lost_request(here)))
     return found

@@ -3,21 +3,34 @@ queue and its data API), never on its database:
 
   Records  writes what each run did, for farm/report and farm/test, as JSON
            lines, BASEDIR/records/RUN.jsonl (RUN: the run's property "run"):
-             {"build": ..., "id": ..., "worker": ..., "started": ...,
-              "complete": null, "results": null}
-           as each build begins; the same with its end and its result as it
-           ends, a retried build's too, and its steps as "parts", each
+             {"build": ..., "id": ..., "request": ..., "worker": ...,
+              "started": ..., "complete": null, "results": null}
+           as each build begins ("request": the build request that it
+           runs, which a build that lost its worker leaves to the next); the
+           same with its end and its result as it ends, a retried build's
+           too, and its steps as "parts", each
              {"name": ..., "said": ..., "results": ..., "started": ...,
               "complete": ...[, "tail": [LINE...]]}
-           with the last lines of its log when it failed; and, as they
-           change,
+           with the last lines of its log when it failed; as they change,
              {"waiting": [BUILDER...], "left": N}
            the builders of the run's requests that no worker has taken and
            no connected worker takes, and how many of its requests have not
-           ended (0 once nothing of the run is left).
-  Cancels  every two seconds, for each file RUN in BASEDIR/cancel, cancels
-           every request of that run that has not ended, and stops its
-           builds; the file goes once nothing of the run is left.
+           ended (0 once nothing of the run is left); and once, when
+           something other than its own builds ends the run,
+             {"ended": REASON}
+           a sentence: tools/farm gave up on it, tools/farm stop, the
+           master shut down, or the master was lost while it ran.
+  Cancels  every two seconds, for each file RUN in BASEDIR/cancel, and for
+           every run under way while BASEDIR/stopping is there, ends the
+           run (the file says why), cancels every request of it that has
+           not ended, and stops its builds; the file RUN goes once nothing of
+           the run is left, BASEDIR/stopping once every run is ended.
+
+A run belongs to the master that took it: one that this master's process
+found under way when it began (the last one's, which crashed or shut down),
+it ends as lost and cancels, and none of its requests starts a build
+(lost_request, each builder's canStartBuild), for Buildbot would run the
+claimed ones again, the proof first and then its presets a second time.
 
 A result is Buildbot's number: 0 success, 1 warnings, 2 failure, 3 skipped,
 4 exception, 5 retry, 6 cancelled."""
@@ -39,25 +52,48 @@ def seconds(when):
     return None if when is None else int(when.timestamp())
 
 
+def master_began(here):
+    """When this master's process began, to the second: twistd writes its
+    pid file as it starts, before any request can reach the master."""
+    return int(os.stat(os.path.join(here, 'twistd.pid')).st_mtime)
+
+
+def lost_request(here):
+    """Each builder's canStartBuild: no build for a request of a run that a
+    master before this one took (its buildset older than this process)."""
+    def can_start(builder, worker, request):
+        return request.submittedAt is None or request.submittedAt >= master_began(here)
+    return can_start
+
+
 @defer.inlineCallbacks
 def runs_under_way(master):
-    """{RUN: [BUILDSET...]}: each run's buildsets that have not ended."""
+    """{RUN: [BUILDSET...]}: each run's buildsets that have not ended, as the
+    data API gives them."""
     runs = {}
     for bs in (yield master.data.get(('buildsets',), filters=[resultspec.Filter('complete', 'eq', [False])])):
         properties = yield master.data.get(('buildsets', bs['bsid'], 'properties'))
         run = (properties or {}).get('run', (None,))[0]
         if run is not None:
-            runs.setdefault(run, []).append(bs['bsid'])
+            runs.setdefault(run, []).append(bs)
     return runs
 
 
 @defer.inlineCallbacks
 def requests_left(master, buildsets):
     found = []
-    for bsid in buildsets:
+    for bs in buildsets:
         found += yield master.data.get(('buildrequests',), filters=[
-            resultspec.Filter('buildsetid', 'eq', [bsid]), resultspec.Filter('complete', 'eq', [False])])
+            resultspec.Filter('buildsetid', 'eq', [bs['bsid']]), resultspec.Filter('complete', 'eq', [False])])
     return found
+
+
+@defer.inlineCallbacks
+def cancel(master, buildsets, reason):
+    """Every request of the buildsets that has not ended, cancelled, and its
+    build stopped."""
+    for br in (yield requests_left(master, buildsets)):
+        yield master.data.control('cancel', {'reason': reason}, ('buildrequests', br['buildrequestid']))
 
 
 class Loop(service.BuildbotService):
@@ -69,10 +105,10 @@ class Loop(service.BuildbotService):
     # Its folder, known from the start: a service starts before the
     # master configures it.
     def checkConfig(self, here):
-        self.folder = os.path.join(here, self.folder_name)
+        self.here, self.folder = here, os.path.join(here, self.folder_name)
 
     def reconfigService(self, here):
-        self.folder = os.path.join(here, self.folder_name)
+        self.here, self.folder = here, os.path.join(here, self.folder_name)
 
     @defer.inlineCallbacks
     def startService(self):
@@ -114,13 +150,33 @@ class Records(Loop):
         self.consumer.stopConsuming()
         yield super().stopService()
 
-    def write(self, run, record):
+    def path(self, run):
         # A run's name is a file's: tools/farm's, of digits and -.
         if not isinstance(run, str) or not re.fullmatch('[0-9A-Za-z][0-9A-Za-z._-]*', run):
+            return None
+        return os.path.join(self.folder, f'{run}.jsonl')
+
+    def write(self, run, record):
+        path = self.path(run)
+        if path is None:
             return
         os.makedirs(self.folder, exist_ok=True)
-        with open(os.path.join(self.folder, f'{run}.jsonl'), 'a') as f:
+        with open(path, 'a') as f:
             f.write(json.dumps(record) + '\n')
+
+    def end(self, run, reason):
+        """The run's line {"ended": REASON}, once: the record says whether
+        a master, this one or the last, has written it."""
+        path = self.path(run)
+        if path is None:
+            return
+        try:
+            with open(path) as f:
+                if any('ended' in json.loads(line) for line in f if line.endswith('\n')):
+                    return
+        except FileNotFoundError:
+            pass
+        self.write(run, {'ended': reason})
 
     @defer.inlineCallbacks
     def build_event(self, key, msg):
@@ -135,8 +191,8 @@ class Records(Loop):
                 return
             builder = yield self.master.data.get(('builders', build['builderid']))
             worker = yield self.master.data.get(('workers', build['workerid'])) if build['workerid'] else None
-            record = {'build': builder['name'], 'id': build['buildid'], 'worker': worker and worker['name'],
-                      'started': seconds(build['started_at']), 'complete': seconds(build['complete_at']),
+            record = {'build': builder['name'], 'id': build['buildid'], 'request': build['buildrequestid'],
+                      'worker': worker and worker['name'], 'started': seconds(build['started_at']), 'complete': seconds(build['complete_at']),
                       'results': build['results']}
             if key[-1] == 'finished':
                 record['parts'] = []
@@ -147,6 +203,10 @@ class Records(Loop):
                     if step['results'] not in (None, 0, 1, 3):
                         record['parts'][-1]['tail'] = yield self.tail(step['stepid'])
             self.write(run, record)
+            # The proof is run again only when its master stopped it: then
+            # the run is over, for no later master resumes it.
+            if builder['name'] == 'proof' and build['results'] == 5:
+                self.end(run, 'the master shut down while the run was under way')
         except Exception:
             log.err(None, f'recording the build of {key}')
 
@@ -164,6 +224,13 @@ class Records(Loop):
     @defer.inlineCallbacks
     def step(self):
         runs = yield runs_under_way(self.master)
+        # What a master before this one took and left: it ends as lost.
+        began = master_began(self.here)
+        for run, buildsets in list(runs.items()):
+            if min(bs['submitted_at'] for bs in buildsets) < began:
+                self.end(run, 'the master was lost while the run was under way (it crashed or was killed) '
+                         'and started again; a run is not resumed: run tools/farm run again')
+                yield cancel(self.master, buildsets, 'its master was lost')
         served = set()
         for w in (yield self.master.data.get(('workers',))):
             if w['connected_to']:
@@ -189,18 +256,34 @@ class Cancels(Loop):
     what = 'cancelling what tools/farm gave up on'
     folder_name = 'cancel'
 
+    @staticmethod
+    def reason(path, otherwise):
+        try:
+            with open(path) as f:
+                return f.read().strip() or otherwise
+        except FileNotFoundError:
+            return otherwise
+
     @defer.inlineCallbacks
     def step(self):
         runs = set(os.listdir(self.folder)) if os.path.isdir(self.folder) else set()
-        if not runs:
+        stopping = os.path.join(self.here, 'stopping')
+        if not runs and not os.path.exists(stopping):
             return
         under_way = yield runs_under_way(self.master)
-        for run in runs & set(under_way):
-            for br in (yield requests_left(self.master, under_way[run])):
-                yield self.master.data.control('cancel', {'reason': 'tools/farm gave up on the run'},
-                                               ('buildrequests', br['buildrequestid']))
+        reasons = {run: self.reason(os.path.join(self.folder, run), 'tools/farm gave up on the run')
+                   for run in runs & set(under_way)}
+        if os.path.exists(stopping):
+            reasons.update({run: self.reason(stopping, 'tools/farm stop') for run in under_way})
+        records = self.master.service_manager.namedServices['records']
+        for run, reason in reasons.items():
+            records.end(run, reason)
+            yield cancel(self.master, under_way[run], reason)
         for run in runs - set(under_way):
             os.remove(os.path.join(self.folder, run))
+        # tools/farm stop waits for this: every run ended and cancelled.
+        if os.path.exists(stopping):
+            os.remove(stopping)
 
 
 def services(here):
