@@ -5,7 +5,11 @@
 #   exit13.1.gz         its manual page
 #   exit13-initramfs.cpio  an initramfs whose /init is the executable
 #                       (cmake/initramfs.cmake)
-#   facts.json          what the tree is: an object of strings, and no path
+#   facts.json          what the tree is: an object of strings, and no path,
+#                       but for "commit", the source's git commit as the build
+#                       found it: HEAD's 40 hex digits, followed by "+changes"
+#                       when a tracked file differs from HEAD's, and null
+#                       where the source is no git checkout (a source archive)
 #   exit13.spdx.json    the executable's bill of materials, an SPDX 2.3
 #                       document: exit13, the initramfs that contains it, the
 #                       C library linked into it and the compiler that built
@@ -19,7 +23,9 @@
 #                       "package version" a line
 # dpkg is asked of the compiler and the linker when the tree is configured;
 # the rest is written when it is built (cmake/write-bundle.cmake), when the
-# executable is there to be hashed.
+# executable is there to be hashed. facts.json's commit, too, is the
+# build's: a commit made after the configure reaches it on the next build
+# (cmake/bundle-facts.cmake, which rewrites it only when it changed).
 # A machine's tree hands over nothing, and has no bundle: its exit13 is its
 # platform's.
 if(EXIT13_MACHINE)
@@ -33,7 +39,7 @@ if(${EXIT13_PLATFORM}.EXIT13_NATIVE_PACKAGE)
 	set(native_package yes)
 endif()
 set(bundle ${PROJECT_BINARY_DIR}/bundle)
-file(GENERATE OUTPUT ${bundle}/facts.json CONTENT "{
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/facts.json.in CONTENT "{
   \"platform\": \"${EXIT13_PLATFORM}\",
   \"description\": \"${${EXIT13_PLATFORM}.EXIT13_DESCRIPTION}\",
   \"version\": \"${PROJECT_VERSION}\",
@@ -49,7 +55,8 @@ file(GENERATE OUTPUT ${bundle}/facts.json CONTENT "{
   \"libc_version\": \"${EXIT13_LIBC_VERSION}\",
   \"libc_source\": \"${EXIT13_LIBC_SOURCE}\",
   \"libc_source_version\": \"${EXIT13_LIBC_SOURCE_VERSION}\",
-  \"libc_licence\": \"${EXIT13_LIBC_LICENCE}\"
+  \"libc_licence\": \"${EXIT13_LIBC_LICENCE}\",
+  \"commit\": @commit@
 }
 ")
 
@@ -113,6 +120,8 @@ file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/bundle-inputs.cmake CONTENT "${inputs
 add_custom_target(bundle ALL
 	COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:exit13> ${PROJECT_BINARY_DIR}/exit13.1.gz
 		${PROJECT_BINARY_DIR}/exit13-initramfs.cpio ${bundle}/
+	COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DIN=${PROJECT_BINARY_DIR}/facts.json.in
+		-DOUT=${bundle}/facts.json -P ${CMAKE_CURRENT_LIST_DIR}/bundle-facts.cmake
 	COMMAND ${CMAKE_COMMAND} -DINPUTS=${PROJECT_BINARY_DIR}/bundle-inputs.cmake -DBUNDLE=${bundle}
 		-P ${CMAKE_CURRENT_LIST_DIR}/write-bundle.cmake
 	DEPENDS exit13 documents exit13-initramfs

@@ -108,6 +108,10 @@ if(NOT CMAKE_CROSSCOMPILING)
 	# And shellcheck -S warning finds nothing in any shell script of the
 	# sources, each known by its first line.
 	add_test(NAME Shellcheck COMMAND ${PROJECT_SOURCE_DIR}/test/shellcheck-test ${PROJECT_SOURCE_DIR})
+	# And the bundle names the commit that each build is of, in a
+	# checkout made for the test (cmake/bundle-facts.cmake).
+	add_test(NAME BundleNamesItsCommit COMMAND ${PROJECT_SOURCE_DIR}/test/bundle-facts-test ${CMAKE_COMMAND}
+		${PROJECT_SOURCE_DIR}/cmake/bundle-facts.cmake ${PROJECT_BINARY_DIR}/bundle-facts-test)
 endif()
 
 # Installs, packs and checks the package; installs alone where the record

@@ -8,7 +8,11 @@ queue and its data API), never on its database:
            as each build begins ("request": the build request that it
            runs, which a build that lost its worker leaves to the next); the
            same with its end and its result as it ends, a retried build's
-           too, and its steps as "parts", each
+           too, with, for a platform's bundle, its "role" ("build": the
+           preset's test; "bundle": the bundle alone, by the second of two
+           builders) and "builders", what its step agree found ("one
+           builder: W", "two builders agree: W1 W2"), and its steps as
+           "parts", each
              {"name": ..., "said": ..., "results": ..., "started": ...,
               "complete": ...[, "tail": [LINE...]]}
            with the last lines of its log when it failed; as they change,
@@ -195,6 +199,10 @@ class Records(Loop):
                       'worker': worker and worker['name'], 'started': seconds(build['started_at']), 'complete': seconds(build['complete_at']),
                       'results': build['results']}
             if key[-1] == 'finished':
+                said = yield self.master.data.get(('builds', build['buildid'], 'properties'))
+                for name, prop in (('role', 'role'), ('builders', 'builders')):
+                    if prop in (said or {}):
+                        record[name] = said[prop][0]
                 record['parts'] = []
                 for step in (yield self.master.data.get(('builds', build['buildid'], 'steps'))):
                     record['parts'].append({
