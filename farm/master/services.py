@@ -24,11 +24,12 @@ queue and its data API), never on its database:
              {"ended": REASON}
            a sentence: tools/farm gave up on it, tools/farm stop, the
            master shut down, or the master was lost while it ran.
-  Cancels  every two seconds, for each file RUN in BASEDIR/cancel, and for
-           every run under way while BASEDIR/stopping is there, ends the
-           run (the file says why), cancels every request of it that has
-           not ended, and stops its builds; the file RUN goes once nothing of
-           the run is left, BASEDIR/stopping once every run is ended.
+  Cancels  every two seconds, for each file RUN in BASEDIR/cancel, for
+           every run under way while BASEDIR/stopping is there, and for a
+           run that a master before this one took, ends the run (the file
+           says why), cancels every request of it that has not ended, and
+           stops its builds; the file RUN goes once nothing of the run is
+           left, BASEDIR/stopping once every run is ended.
 
 A run belongs to the master that took it: one that this master's process
 found under way when it began (the last one's, which crashed or shut down),
@@ -211,9 +212,9 @@ class Records(Loop):
                     if step['results'] not in (None, 0, 1, 3):
                         record['parts'][-1]['tail'] = yield self.tail(step['stepid'])
             self.write(run, record)
-            # The proof is run again only when its master stopped it: then
-            # the run is over, for no later master resumes it.
-            if builder['name'] == 'proof' and build['results'] == 5:
+            # A build that ends as the master shuts down (which stops
+            # them all) ends the run: no later master resumes it.
+            if key[-1] == 'finished' and self.master.botmaster.shuttingDown:
                 self.end(run, 'the master shut down while the run was under way')
         except Exception:
             log.err(None, f'recording the build of {key}')
@@ -232,13 +233,6 @@ class Records(Loop):
     @defer.inlineCallbacks
     def step(self):
         runs = yield runs_under_way(self.master)
-        # What a master before this one took and left: it ends as lost.
-        began = master_began(self.here)
-        for run, buildsets in list(runs.items()):
-            if min(bs['submitted_at'] for bs in buildsets) < began:
-                self.end(run, 'the master was lost while the run was under way (it crashed or was killed) '
-                         'and started again; a run is not resumed: run tools/farm run again')
-                yield cancel(self.master, buildsets, 'its master was lost')
         served = set()
         for w in (yield self.master.data.get(('workers',))):
             if w['connected_to']:
@@ -276,13 +270,19 @@ class Cancels(Loop):
     def step(self):
         runs = set(os.listdir(self.folder)) if os.path.isdir(self.folder) else set()
         stopping = os.path.join(self.here, 'stopping')
-        if not runs and not os.path.exists(stopping):
-            return
         under_way = yield runs_under_way(self.master)
         reasons = {run: self.reason(os.path.join(self.folder, run), 'tools/farm gave up on the run')
                    for run in runs & set(under_way)}
         if os.path.exists(stopping):
             reasons.update({run: self.reason(stopping, 'tools/farm stop') for run in under_way})
+        # What a master before this one took and left ends as lost, the
+        # first of its ends (tools/farm run, which saw the master go, gave
+        # up on it too).
+        began = master_began(self.here)
+        reasons.update({run: 'the master was lost while the run was under way (it crashed or was killed) and '
+                             'started again; a run is not resumed: run tools/farm run again'
+                        for run, buildsets in under_way.items()
+                        if min(bs['submitted_at'] for bs in buildsets) < began})
         records = self.master.service_manager.namedServices['records']
         for run, reason in reasons.items():
             records.end(run, reason)
