@@ -88,12 +88,45 @@ def role_is(*roles):
 
 def bundle_only(preset):
     """What makes build/PRESET/bundle/ complete, and nothing else: the
-    packages that building needs, the tree, and its target bundle, which
-    builds the executable, its manual and its initramfs first. They are the
+    packages that building needs, the tree without its tests, and its
+    target bundle, which builds the executable, its manual and its
+    initramfs first, as release/rebuild-test builds it again. They are the
     same bytes as tools/test PRESET's, which builds the same target among
     the rest."""
-    return ['sh', '-c', 'tools/setup --build "$1" && cmake --preset "$1" && cmake --build --preset "$1" --target bundle',
+    return ['sh', '-c', 'tools/setup --build "$1" && cmake --preset "$1" -DBUILD_TESTING=OFF && '
+            'cmake --build --preset "$1" --target bundle',
             'bundle-only', preset]
+
+
+# The worker's link of the bundle that it built, signed with its key
+# (farm/worker-key): its products are the bundle's files, and the names
+# that the release gives three of them (the executable, its initramfs and
+# its bill of materials), so that the release's provenance can match its
+# files with what the builders made. Made in build/PRESET/in-toto, of
+# links to the bundle's files, which in-toto-run follows.
+LINK = r"""set -e
+b=build/$1/bundle s=build/$1/in-toto
+rm -rf "$s"
+mkdir -p "$s/link"
+names=
+for f in "$b"/*; do
+	ln -s "../bundle/${f##*/}" "$s/${f##*/}"
+	names="$names ${f##*/}"
+done
+release=$(sed -n 's/^  "release": "\(.*\)",$/\1/p' "$b/facts.json")
+if [ -n "$release" ]; then
+	initramfs=exit13-initramfs-${release#exit13-}.cpio
+	ln -s ../bundle/exit13 "$s/$release"
+	ln -s ../bundle/exit13-initramfs.cpio "$s/$initramfs"
+	ln -s ../bundle/exit13.spdx.json "$s/$release.spdx.json"
+	names="$names $release $initramfs $release.spdx.json"
+fi
+[ -f "$2" ] || { echo "this worker has no in-toto key, $2: give it one with farm/worker-key on its host"; exit 1; }
+# shellcheck disable=SC2086 # the names hold no space
+in-toto-run --quiet --step-name "build-$1" --key "$2" --key-type ed25519 --base-path "$s" \
+	--metadata-directory "$s/link" --no-command --products $names
+echo "signed: $(ls "$s/link")"
+"""
 
 
 def preset_factory(here, table, builder):
@@ -103,6 +136,8 @@ def preset_factory(here, table, builder):
     and that the two builders agree."""
     preset = 'host' if builder.startswith('host-') else builder
     f = util.BuildFactory()
+    if builder in table.platforms:
+        f.addStep(Key(here, builder, name='key', haltOnFailure=True))
     checkout(f, here)
     env = {'EXIT13_CACHE': worker_cache}
     f.addStep(suite('test', ['tools/test', preset], env, 3 * 3600, 6 * 3600, doStepIf=role_is('build')))
@@ -118,10 +153,17 @@ def preset_factory(here, table, builder):
                      '{ echo "this worker\'s host is not $1: $(grep debian_arch build/host/bundle/facts.json)"; exit 1; }',
                      'architecture', arch]))
     if builder in table.platforms:
+        f.addStep(steps.ShellCommand(
+            name=f'link build-{builder}', workdir='build/src', haltOnFailure=True, logEnviron=False,
+            command=['sh', '-c', LINK, 'link', preset, util.Interpolate('%(prop:builddir)s/../in-toto-key')]))
         f.addStep(Forget(here, builder, name='forget', haltOnFailure=True))
+        agree = f'{here}/agree/%(prop:run)s/{builder}/%(prop:role:-build)s'
         f.addStep(steps.DirectoryUpload(
             name='bundle', workersrc=f'src/build/{preset}/bundle', haltOnFailure=True,
-            masterdest=util.Interpolate(f'{here}/agree/%(prop:run)s/{builder}/%(prop:role:-build)s')))
+            masterdest=util.Interpolate(agree)))
+        f.addStep(steps.DirectoryUpload(
+            name='link', workersrc=f'src/build/{preset}/in-toto/link', haltOnFailure=True,
+            masterdest=util.Interpolate(f'{agree}.link')))
         f.addStep(Commit(here, builder, name='commit', haltOnFailure=True))
         f.addStep(Agree(here, builder, name='agree', haltOnFailure=True))
     return f
@@ -148,12 +190,59 @@ class MasterStep(buildstep.BuildStep):
         return result
 
 
+class Key(MasterStep):
+    """The worker's in-toto public key, as it sent it (its info/in-toto-key),
+    is the one pinned for its name, BASEDIR/keys/NAME.pub; the first time
+    that the master sees the worker, it pins it."""
+
+    def run(self):
+        worker = self.getProperty('workername')
+        said = (self.worker.info.getProperty('in-toto-key') or '').strip()
+        try:
+            key = json.loads(said)
+            good = key['keytype'] == 'ed25519' and re.fullmatch('[0-9a-f]{64}', key['keyval']['public'])
+        except (ValueError, KeyError, TypeError):
+            good = False
+        if not good:
+            return self.say(FAILURE, f'the worker {worker} sent no in-toto key that can be read: give it one with '
+                            'farm/worker-key WORKDIR on its host, and start it again')
+        pin = os.path.join(self.here, 'keys', f'{worker}.pub')
+        if os.path.exists(pin):
+            with open(pin) as f:
+                if f.read().strip() != said:
+                    return self.say(FAILURE, f'the worker {worker} signs with another in-toto key than the one '
+                                    f'pinned for it, {pin}: if {worker} was made again, forget the old key with '
+                                    f'tools/farm add {worker}, or delete {pin}')
+            return self.say(SUCCESS, f'the key pinned for {worker}')
+        os.makedirs(os.path.dirname(pin), exist_ok=True)
+        with open(f'{pin}.new', 'w') as f:
+            f.write(said + '\n')
+        os.rename(f'{pin}.new', pin)
+        return self.say(SUCCESS, f'pinned the key of {worker}, the first time it was seen')
+
+
+def signed_by(link_folder, pin):
+    """Whether the one link in LINK_FOLDER is signed by the key in the file
+    PIN, by in-toto's own modules."""
+    from in_toto.models.metadata import Metablock
+    from securesystemslib.interface import import_ed25519_publickey_from_file
+    links = [n for n in os.listdir(link_folder) if n.endswith('.link')]
+    if len(links) != 1:
+        return None
+    try:
+        Metablock.load(os.path.join(link_folder, links[0])).verify_signature(import_ed25519_publickey_from_file(pin))
+    except Exception:
+        return None
+    return os.path.join(link_folder, links[0])
+
+
 class Forget(MasterStep):
     """What an earlier try of this build of the run uploaded, and the mark
     that it ended, go before its bundle comes again."""
 
     def run(self):
         shutil.rmtree(self.folder(), ignore_errors=True)
+        shutil.rmtree(f'{self.folder()}.link', ignore_errors=True)
         if os.path.exists(f'{self.folder()}.worker'):
             os.remove(f'{self.folder()}.worker')
         return self.say(SUCCESS, 'nothing left of an earlier try')
@@ -204,6 +293,10 @@ class Agree(MasterStep):
     def agree(self):
         worker, role = self.getProperty('workername'), self.getProperty('role') or 'build'
         pair = (self.getProperty('pair') or '').split()
+        if not signed_by(f'{self.folder()}.link', os.path.join(self.here, 'keys', f'{worker}.pub')):
+            result = yield self.say(FAILURE, f'the link of the bundle that {worker} made is not signed by the key '
+                                    f'pinned for {worker}')
+            return result
         with open(f'{self.folder()}.worker', 'w') as f:
             f.write(worker + '\n')
         made_by = [worker]
@@ -213,14 +306,16 @@ class Agree(MasterStep):
                 with open(f'{self.folder(other)}.worker') as f:
                     other_worker = f.read().strip()
             except FileNotFoundError:
-                result = yield self.say(SUCCESS, f'waiting for the bundle of the other builder, {pair[role == "build"]}')
+                result = yield self.say(SUCCESS, 'waiting for the bundle of the other builder, '
+                                        f'{pair[role == "build"]}')
                 return result
             made_by = [other_worker, worker] if role == 'bundle' else [worker, other_worker]
             wrong = differ(self.folder('build'), self.folder('bundle'))
             if wrong:
                 result = yield self.say(
                     FAILURE, f'the bundles of {made_by[0]} and {made_by[1]} differ: {" ".join(wrong)}',
-                    *(f'differs: {name}' for name in wrong))
+                    *(f'differs: {name}' for name in wrong),
+                    f'both are kept in {os.path.dirname(self.folder())}')
                 return result
         said = f'two builders agree: {made_by[0]} {made_by[1]}' if len(set(made_by)) == 2 else \
             f'one builder: {worker}'
@@ -232,6 +327,18 @@ class Agree(MasterStep):
         shutil.copytree(self.folder('build' if len(pair) == 2 else role), target)
         with open(f'{target}.worker', 'w') as f:
             f.write(''.join(f'{w}\n' for w in dict.fromkeys(made_by)))
+        # Beside it, each builder's link and its pinned key, which the
+        # release's provenance holds: PRESET.WORKER.link, PRESET.WORKER.pub.
+        for old in os.listdir(bundles):
+            if old.startswith(f'{self.builder}.') and old.endswith(('.link', '.pub')):
+                os.remove(os.path.join(bundles, old))
+        for r, w in (zip(('build', 'bundle'), made_by) if len(pair) == 2 else [(role, worker)]):
+            shutil.copyfile(signed_by(f'{self.folder(r)}.link', os.path.join(self.here, 'keys', f'{w}.pub')),
+                            os.path.join(bundles, f'{self.builder}.{w}.link'))
+            shutil.copyfile(os.path.join(self.here, 'keys', f'{w}.pub'),
+                            os.path.join(bundles, f'{self.builder}.{w}.pub'))
+        # What the builders sent is the platform's bundle now.
+        shutil.rmtree(os.path.dirname(self.folder()), ignore_errors=True)
         result = yield self.say(SUCCESS, said)
         return result
 
