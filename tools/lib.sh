@@ -131,6 +131,14 @@ musl_version() {
 	exit13_cmake_fact musl-version
 }
 
+# Whether the process $1 runs: one that ended, but that its parent has not
+# yet reaped, is a zombie, and runs no more.
+alive() {
+	kill -0 "$1" 2>/dev/null || return 1
+	state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)
+	[ "$state" != Z ]
+}
+
 fingerprint() {
 	gpg --batch --with-colons --list-secret-keys ${1:+"$1"} 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }'
 }
