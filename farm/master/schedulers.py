@@ -11,6 +11,9 @@ def schedulers_of(here, settings, builders):
              for b in builders if b.name != 'proof']
     with open(os.path.join(here, 'try.password')) as f:
         try_password = f.read().strip()
+    # Plain TCP, on loopback alone: its one client is tools/farm run on
+    # this host, whose password never leaves it; the workers' port is the
+    # one that other hosts reach, and it is on TLS.
     found.append(schedulers.Try_Userpass(
         name='try', builderNames=['proof'], port=f'tcp:{settings["try_port"]}:interface=127.0.0.1',
         userpass=[('farm', try_password)]))
