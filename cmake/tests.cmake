@@ -112,6 +112,11 @@ if(NOT CMAKE_CROSSCOMPILING)
 	# checkout made for the test (cmake/bundle-facts.cmake).
 	add_test(NAME BundleNamesItsCommit COMMAND ${PROJECT_SOURCE_DIR}/test/bundle-facts-test ${CMAKE_COMMAND}
 		${PROJECT_SOURCE_DIR}/cmake/bundle-facts.cmake ${PROJECT_BINARY_DIR}/bundle-facts-test)
+	# And the key of a compiler built from Debian's sources
+	# (cmake/compiler/key.cmake) holds every input and nothing else: no
+	# compiler is built.
+	add_test(NAME CompilerKey COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+		-DWORK_DIR=${PROJECT_BINARY_DIR}/compiler-key-test -P ${PROJECT_SOURCE_DIR}/test/compiler-key-test.cmake)
 endif()
 
 # Installs, packs and checks the package; installs alone where the record
