@@ -139,6 +139,11 @@ alive() {
 	[ "$state" != Z ]
 }
 
+# Whether the daemon whose pid file is $1 runs.
+running() {
+	[ -f "$1" ] && alive "$(cat "$1")"
+}
+
 fingerprint() {
 	gpg --batch --with-colons --list-secret-keys ${1:+"$1"} 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }'
 }
