@@ -20,7 +20,9 @@
 #                       musl/VERSION/FILE, from the cache; uClibc-ng's:
 #                       uClibc-ng-VERSION.tar.xz, from /usr/src)
 #   compilers           the Debian packages of the compiler and of the linker,
-#                       "package version" a line
+#                       "package version" a line (of one built from Debian's
+#                       sources, the source packages binutils-source and
+#                       gcc-12-source)
 # dpkg is asked of the compiler and the linker when the tree is configured;
 # the rest is written when it is built (cmake/write-bundle.cmake), when the
 # executable is there to be hashed. facts.json's commit, too, is the
@@ -83,21 +85,52 @@ function(exit13_owner file out)
 	set(${out}_SOURCE ${CMAKE_MATCH_3} PARENT_SCOPE)
 	set(${out}_SOURCE_VERSION ${CMAKE_MATCH_4} PARENT_SCOPE)
 endfunction()
-exit13_owner(${CMAKE_CXX_COMPILER} compiler)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} --version OUTPUT_VARIABLE says)
 string(REGEX REPLACE "\n.*" "" compiler_says "${says}")
-# The linker that the compiler runs, which it names by its path, or by a
-# name that is looked for on PATH.
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-prog-name=ld
-	OUTPUT_VARIABLE linker OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT linker MATCHES "/")
-	find_program(EXIT13_LINKER ${linker} NO_CACHE REQUIRED)
-	set(linker ${EXIT13_LINKER})
-endif()
-exit13_owner(${linker} linker)
-set(compilers "${compiler_PACKAGE} ${compiler_VERSION}\n")
-if(NOT linker_PACKAGE STREQUAL compiler_PACKAGE)
-	string(APPEND compilers "${linker_PACKAGE} ${linker_VERSION}\n")
+if(EXIT13_COMPILER_PREFIX)
+	# A compiler built from Debian's sources (cmake/compiler.cmake): no
+	# package holds it; the bill of materials names the source packages it
+	# was built from, GCC's as the compiler, and its key in the cache.
+	set(compilers)
+	foreach(package binutils-source gcc-12-source)
+		execute_process(COMMAND dpkg-query -W "-f=\${Version} \${source:Package} \${source:Version}" ${package}
+			OUTPUT_VARIABLE fields RESULT_VARIABLE rc)
+		if(NOT rc EQUAL 0 OR NOT fields MATCHES "^([^ ]+) ([^ ]+) ([^ ]+)$")
+			message(FATAL_ERROR "dpkg-query does not know ${package}, of which the compiler was built: "
+				"install it with: tools/setup ${EXIT13_PLATFORM}")
+		endif()
+		string(APPEND compilers "${package} ${CMAKE_MATCH_1}\n")
+		set(${package}_info "${CMAKE_MATCH_2} ${CMAKE_MATCH_3} (${package} ${CMAKE_MATCH_1})")
+		set(compiler_SOURCE ${CMAKE_MATCH_2})
+		set(compiler_SOURCE_VERSION ${CMAKE_MATCH_3})
+	endforeach()
+	get_filename_component(key ${EXIT13_COMPILER_PREFIX} DIRECTORY)
+	get_filename_component(key ${key} DIRECTORY)
+	get_filename_component(key ${key} NAME)
+	set(compiler_PACKAGE ${compiler_SOURCE})
+	set(compiler_VERSION ${compiler_SOURCE_VERSION})
+	set(compiler_ARCH source)
+	set(compiler_info "built by exit13's cmake/compiler/build.cmake from Debian source packages "
+		"${gcc-12-source_info} and ${binutils-source_info}, for ${EXIT13_TRIPLET}, key ${key}")
+	string(JOIN "" compiler_info ${compiler_info})
+else()
+	exit13_owner(${CMAKE_CXX_COMPILER} compiler)
+	# The linker that the compiler runs, which it names by its path, or by a
+	# name that is looked for on PATH.
+	execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-prog-name=ld
+		OUTPUT_VARIABLE linker OUTPUT_STRIP_TRAILING_WHITESPACE)
+	if(NOT linker MATCHES "/")
+		find_program(EXIT13_LINKER ${linker} NO_CACHE REQUIRED)
+		set(linker ${EXIT13_LINKER})
+	endif()
+	exit13_owner(${linker} linker)
+	set(compilers "${compiler_PACKAGE} ${compiler_VERSION}\n")
+	if(NOT linker_PACKAGE STREQUAL compiler_PACKAGE)
+		string(APPEND compilers "${linker_PACKAGE} ${linker_VERSION}\n")
+	endif()
+	set(compiler_info "Debian binary package ${compiler_PACKAGE} ${compiler_VERSION}, "
+		"from source package ${compiler_SOURCE} ${compiler_SOURCE_VERSION}")
+	string(JOIN "" compiler_info ${compiler_info})
 endif()
 file(GENERATE OUTPUT ${bundle}/compilers CONTENT "${compilers}")
 
@@ -107,8 +140,7 @@ set(inputs)
 foreach(fact IN ITEMS libc_copyright=${EXIT13_LIBC_COPYRIGHT}
 		libc_source_top=${EXIT13_LIBC_SOURCE_TOP} libc_source_path=${EXIT13_LIBC_SOURCE_PATH}
 		compiler=${compiler_PACKAGE} compiler_version=${compiler_VERSION} compiler_arch=${compiler_ARCH}
-		compiler_source=${compiler_SOURCE} compiler_source_version=${compiler_SOURCE_VERSION}
-		"compiler_says=${compiler_says}")
+		"compiler_says=${compiler_says}" "compiler_info=${compiler_info}")
 	string(REGEX MATCH "^[^=]*" name "${fact}")
 	string(REGEX REPLACE "^[^=]*=" "" value "${fact}")
 	string(REPLACE "\\" "\\\\" value "${value}")

@@ -8,8 +8,10 @@
 # compiler needs (EXIT13_GCC_PLUGINS, see cmake/gcc-plugins.cmake), which
 # everything built against it gets too, and for flags for the library's own
 # build alone (EXIT13_LIBC_BUILD_CFLAGS). Sets:
-#   EXIT13_CROSS        the cross tools' prefix, ${EXIT13_TRIPLET}- (empty
-#                       on the build machine);
+#   EXIT13_CROSS        the cross tools' prefix: ${EXIT13_TRIPLET}-, that of
+#                       a compiler built from source, a path
+#                       (EXIT13_COMPILER_PREFIX), or empty on the build
+#                       machine;
 #   EXIT13_JOBS         how many jobs the library's make runs at once;
 #   EXIT13_LIBC_FLAGS   the flags that the library and everything built
 #                       against it are compiled with: EXIT13_LIBC_CFLAGS and
@@ -20,7 +22,9 @@
 # EXIT13_LIBC_CACHE is OFF (the Reproducible test's rebuild).
 
 set(EXIT13_CROSS)
-if(EXIT13_TRIPLET)
+if(EXIT13_COMPILER_PREFIX)
+	set(EXIT13_CROSS ${EXIT13_COMPILER_PREFIX})
+elseif(EXIT13_TRIPLET)
 	set(EXIT13_CROSS ${EXIT13_TRIPLET}-)
 endif()
 include(ProcessorCount)

@@ -54,6 +54,8 @@ add_executable(runtime test/runtime.cc)
 target_link_libraries(runtime PRIVATE libc)
 target_compile_options(runtime PRIVATE -Wall -Wextra)
 target_link_options(runtime PRIVATE -Wl,--gc-sections -Wl,-z,noseparate-code)
+# As exit13 is, with nothing of the C++ library.
+set_target_properties(runtime PROPERTIES LINKER_LANGUAGE C)
 # And the C++ run-time built for the guest, where there is one: what the
 # suite and the timer ask of it, run under the emulator. Built by a
 # compiler that drops loads from loops (sh4's, but for its plugin), it

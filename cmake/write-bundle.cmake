@@ -80,8 +80,7 @@ foreach(code RANGE 1 31)
 	endif()
 endforeach()
 foreach(name IN ITEMS version os os_name created sum initramfs_sum libc_name libc_version libc_licence libc_source
-		libc_source_version compiler compiler_version compiler_arch compiler_says compiler_source
-		compiler_source_version)
+		libc_source_version compiler compiler_version compiler_arch compiler_says compiler_info)
 	string(REPLACE "\\" "\\\\" value "${${name}}")
 	string(REPLACE "\"" "\\\"" value "${value}")
 	string(REPLACE "\t" "\\t" value "${value}")
@@ -170,7 +169,7 @@ string(CONFIGURE [[{
       "licenseConcluded": "NOASSERTION",
       "licenseDeclared": "NOASSERTION",
       "copyrightText": "NOASSERTION",
-      "sourceInfo": "Debian binary package @compiler@ @compiler_version@, from source package @compiler_source@ @compiler_source_version@",
+      "sourceInfo": "@compiler_info@",
       "comment": "@compiler_says@",
       "externalRefs": [
         {

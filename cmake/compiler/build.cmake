@@ -4,8 +4,9 @@
 #   cmake -DRECORD=cmake/compilers/<triplet>.cmake [-DJOBS=N] -P cmake/compiler/build.cmake
 #
 # binutils (binutils-source), then gcc and g++ with libgcc (gcc-12-source)
-# for the record's triplet, with its options, built without a C library: no
-# headers, no shared libgcc, no threads (libgcc's inhibit_libc), which is
+# for the record's triplet, with its options, and the kernel's headers
+# (linux-source-6.1) for its architecture, built without a C library: none
+# of its headers, no shared libgcc, no threads (libgcc's inhibit_libc), which is
 # all a program that brings its own start-up (-nostdlib) or a C library
 # built by it (musl's, later) needs. Into $EXIT13_CACHE/compiler/KEY (see
 # cmake/cache.cmake), KEY as cmake/compiler/key.cmake makes it: its bin/
@@ -51,10 +52,13 @@ if(NOT locked EQUAL 0)
 	endif()
 endif()
 
-foreach(tarball ${EXIT13_COMPILER_BINUTILS_TARBALL} ${EXIT13_COMPILER_GCC_TARBALL})
+if(NOT EXIT13_COMPILER_LINUX_ARCH)
+	message(FATAL_ERROR "${RECORD} names no EXIT13_COMPILER_LINUX_ARCH, the kernel's name of its architecture")
+endif()
+foreach(tarball ${EXIT13_COMPILER_BINUTILS_TARBALL} ${EXIT13_COMPILER_GCC_TARBALL} ${EXIT13_COMPILER_LINUX_TARBALL})
 	if(NOT EXISTS ${tarball})
 		message(FATAL_ERROR "${tarball}, of which the compiler is built, is missing. "
-			"Install it with: apt-get install binutils-source gcc-12-source")
+			"Install it with: apt-get install binutils-source gcc-12-source linux-source-6.1")
 	endif()
 endforeach()
 foreach(tool make tar xz patch strip c++)
@@ -106,6 +110,17 @@ step("configuring binutils" ${binutils_src}/configure --target=${triplet} --pref
 	${EXIT13_COMPILER_BINUTILS_OPTIONS})
 step("building binutils" make -j${JOBS} MAKEINFO=true)
 step("installing binutils" make install-strip MAKEINFO=true)
+
+# The kernel's headers, where the compiler looks for the target's own
+# (TRIPLET/include): the C library's build and what is built against it
+# take them from there.
+set(dir ${work})
+step("unpacking the kernel's source" tar -xJf ${EXIT13_COMPILER_LINUX_TARBALL})
+file(GLOB linux_src ${work}/linux-source-*)
+set(dir ${linux_src})
+step("installing the kernel's headers" make ARCH=${EXIT13_COMPILER_LINUX_ARCH}
+	INSTALL_HDR_PATH=${entry}/${triplet} headers_install)
+file(REMOVE_RECURSE ${linux_src})
 
 # GCC's -dfsg tarball, whole (its configure reads gcc/d's and
 # gcc/testsuite/selftests' files too), with Debian's patch that makes its

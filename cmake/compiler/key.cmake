@@ -5,8 +5,9 @@
 #
 # sets OUT to the SHA-256 of everything that goes into the compiler that
 # RECORD (cmake/compilers/<triplet>.cmake) describes: the versions of
-# Debian's binutils-source and gcc-12-source, the record's text (its
-# triplet, its options and its C library), each patch applied to GCC, the
+# Debian's binutils-source, gcc-12-source and linux-source-6.1, the
+# record's text (its triplet, its options, its C library and its kernel's
+# architecture), each patch applied to GCC, the
 # host's compiler, and every file of this folder, the builder's own text.
 # Not the record's path: a copy of it elsewhere is the same compiler. Stops,
 # saying what installs it, where a source package is missing.
@@ -18,6 +19,9 @@
 set(EXIT13_COMPILER_BINUTILS_TARBALL /usr/src/binutils/binutils-2.40.tar.xz)
 set(EXIT13_COMPILER_GCC_TARBALL /usr/src/gcc-12/gcc-12.2.0-dfsg.tar.xz)
 set(EXIT13_COMPILER_GCC_PATCHES /usr/src/gcc-12/patches/gcc-gfdl-build.diff)
+# The kernel's headers, which the C library is built with, from Debian's
+# kernel source, as the boards' kernels are.
+set(EXIT13_COMPILER_LINUX_TARBALL /usr/src/linux-source-6.1.tar.xz)
 set(EXIT13_COMPILER_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(exit13_compiler_key record out)
@@ -25,7 +29,7 @@ function(exit13_compiler_key record out)
 		message(FATAL_ERROR "No compiler record ${record}: the records are cmake/compilers/<triplet>.cmake")
 	endif()
 	set(text "")
-	foreach(package binutils-source gcc-12-source)
+	foreach(package binutils-source gcc-12-source linux-source-6.1)
 		execute_process(COMMAND dpkg-query -W -f=\${Version} ${package}
 			OUTPUT_VARIABLE version ERROR_QUIET RESULT_VARIABLE rc)
 		if(NOT rc EQUAL 0 OR version STREQUAL "")

@@ -12,3 +12,5 @@ set(EXIT13_COMPILER_LIBC musl)
 # list): none, the target's defaults serve.
 set(EXIT13_COMPILER_BINUTILS_OPTIONS)
 set(EXIT13_COMPILER_GCC_OPTIONS)
+# The kernel's name of its architecture, whose headers it gets.
+set(EXIT13_COMPILER_LINUX_ARCH microblaze)

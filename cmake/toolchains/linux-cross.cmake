@@ -5,7 +5,9 @@
 #   EXIT13_DESCRIPTION   what the platform is, in a few words (its presets'
 #                        display names, the table in docs/platforms.md)
 #   CMAKE_SYSTEM_PROCESSOR
-#   EXIT13_TRIPLET       the GNU triplet of Debian's cross compiler
+#   EXIT13_TRIPLET       the GNU triplet of Debian's cross compiler, or of
+#                        one built from Debian's sources, whose record is
+#                        cmake/compilers/TRIPLET.cmake (cmake/compiler.cmake)
 #   EXIT13_QEMU          the user-mode emulators that run its code, a list:
 #                        the first is the one CMake runs target code with
 #                        (CMAKE_CROSSCOMPILING_EMULATOR); the suite and the
@@ -80,11 +82,21 @@ if(EXIT13_FACTS_ONLY)
 	return()
 endif()
 
-find_program(EXIT13_CXX ${EXIT13_TRIPLET}-g++)
-find_program(EXIT13_CC ${EXIT13_TRIPLET}-gcc)
-if(NOT EXIT13_CXX OR NOT EXIT13_CC)
-	message(FATAL_ERROR "The cross compiler ${EXIT13_TRIPLET}-g++ is missing. "
-		"Install it with: apt-get install g++-${EXIT13_TRIPLET}")
+# Debian's cross compiler, or one built from Debian's sources where the
+# triplet names a record of cmake/compilers/ (see cmake/compiler.cmake):
+# EXIT13_COMPILER_PREFIX is then its tools' prefix, a path.
+include(${CMAKE_CURRENT_LIST_DIR}/../compiler.cmake)
+exit13_built_compiler(${EXIT13_TRIPLET} EXIT13_COMPILER_PREFIX)
+if(EXIT13_COMPILER_PREFIX)
+	set(EXIT13_CXX ${EXIT13_COMPILER_PREFIX}g++)
+	set(EXIT13_CC ${EXIT13_COMPILER_PREFIX}gcc)
+else()
+	find_program(EXIT13_CXX ${EXIT13_TRIPLET}-g++)
+	find_program(EXIT13_CC ${EXIT13_TRIPLET}-gcc)
+	if(NOT EXIT13_CXX OR NOT EXIT13_CC)
+		message(FATAL_ERROR "The cross compiler ${EXIT13_TRIPLET}-g++ is missing. "
+			"Install it with: apt-get install g++-${EXIT13_TRIPLET}")
+	endif()
 endif()
 set(CMAKE_CXX_COMPILER ${EXIT13_CXX})
 set(CMAKE_C_COMPILER ${EXIT13_CC})
