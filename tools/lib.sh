@@ -12,6 +12,8 @@
 #                          which cmake/generate.cmake makes), host first
 #   platforms              the presets that are platforms (no machines)
 #   machines               the presets that are machines (PLATFORM-machine)
+#   built_compilers        the presets that need a compiler built from
+#                          Debian's sources (cmake/compilers/)
 #   is_preset PRESET       whether the table has it
 #   fact PRESET COLUMN     one of its facts, empty for null; a list's items
 #                          are separated by spaces, a flag is true or false
@@ -72,6 +74,10 @@ platforms() {
 
 machines() {
 	exit13_table '[.presets[] | select(.machine).preset] | join(" ")'
+}
+
+built_compilers() {
+	exit13_table '[.presets[] | select(.built_compiler).preset] | join(" ")'
 }
 
 is_preset() {

@@ -5,10 +5,12 @@
 #
 #   . "$(dirname "$0")/../tools/manifest.sh"
 #
-#   write_manifest FILE [DIR] [KEY]
+#   write_manifest FILE [DIR] [KEY] [LEFT_OUT]
 #       reads the bundles (DIR's folders, any names, else every
 #       build/*/bundle) and checks them, and the key KEY that gpg must hold
-#       as a secret key, and writes FILE
+#       as a secret key, and writes FILE; LEFT_OUT, platforms that the
+#       release leaves out (space-separated): their bundles, where there are
+#       any, are not read, and the manifest names them
 #   manifest FILE
 #       checks FILE against what it was written from, and refuses it, with
 #       the reason, where they differ: a bundle's file changed, a bundle
@@ -26,6 +28,9 @@
 #   revision                 the commit of HEAD, null outside a checkout
 #   key                      KEY's fingerprint, null with none
 #   bundles_dir              DIR, null for build/*/bundle
+#   left_out                 the platforms left out, sorted (a small host
+#                            builds only some of those whose compiler is
+#                            built from source, tools/presets)
 #   control                  packaging/control's fields (cmake/control.cmake)
 #   bundles                  one object a bundle, in the order of their
 #                            release names:
@@ -44,8 +49,8 @@ exit13_bundle_files='facts.json exit13 exit13-initramfs.cpio exit13.1.gz exit13.
 # The bundles, a folder a line, in the order of their release names: DIR's
 # folders, else every build/*/bundle. It fails unless each is whole and of
 # VERSION and EPOCH and no two have one release name, and leaves out those
-# that release nothing, saying so unless QUIET: exit13_bundles DIR VERSION
-# EPOCH [QUIET].
+# that release nothing, saying so unless QUIET, and those of the platforms
+# of exit13_left_out: exit13_bundles DIR VERSION EPOCH [QUIET].
 exit13_bundles() {
 	if [ -n "$1" ]; then
 		[ -d "$1" ] || fail "there is no folder of bundles $1"
@@ -60,6 +65,7 @@ exit13_bundles() {
 		b=${b%/}
 		[ -f "$b/facts.json" ] || fail "$b is no bundle: it has no facts.json. A bundle is what a platform's tree writes in build/PRESET/bundle: tools/test PRESET"
 		p=$(jq -r '.platform // ""' "$b/facts.json")
+		case " $exit13_left_out " in *" $p "*) continue ;; esac
 		for f in $exit13_bundle_files; do
 			[ -f "$b/$f" ] || fail "$b is not a whole bundle: it has no $f. Build its tree again: tools/test $p"
 		done
@@ -87,9 +93,15 @@ exit13_bundles() {
 }
 
 # What the manifest of DIR's bundles is, on standard output, KEY's
-# fingerprint given: exit13_manifest DIR FINGERPRINT [QUIET].
+# fingerprint given, and the platforms left out: exit13_manifest DIR
+# FINGERPRINT QUIET LEFT_OUT.
 exit13_manifest() {
 	need jq jq
+	exit13_left_out=$(printf '%s\n' ${4:-} | LC_ALL=C sort -u | grep -v '^$' | tr '\n' ' ')
+	for exit13_p in $exit13_left_out; do
+		is_preset "$exit13_p" && [ "$(fact "$exit13_p" machine)" = false ] ||
+			fail "no platform $exit13_p to leave out; the platforms are: $(platforms)"
+	done
 	# CMake's reason, where it cannot read them, without its call stack.
 	exit13_release=$(exit13_cmake_fact release 2>&1) ||
 		fail "$(printf '%s\n' "$exit13_release" | sed -n '/^CMake Error/,/^Call Stack/{/^  /p}' | sed 's/^  //' | tr '\n' ' ')"
@@ -125,10 +137,10 @@ exit13_manifest() {
 					rpm: ($rpm != null), image: ($oci != null)},
 				 sha256: $sums}'
 	done | jq -s --argjson release "$exit13_release" --arg date "$(iso_time "$exit13_epoch")" \
-		--arg revision "$exit13_revision" --arg key "$2" --arg dir "$1" '
+		--arg revision "$exit13_revision" --arg key "$2" --arg dir "$1" --arg left "$exit13_left_out" '
 		$release + {date: $date, revision: ($revision | if . == "" then null else . end),
 			key: ($key | if . == "" then null else . end), bundles_dir: ($dir | if . == "" then null else . end),
-			bundles: .}'
+			left_out: ($left | split(" ") | map(select(length > 0))), bundles: .}'
 }
 
 write_manifest() {
@@ -139,7 +151,7 @@ write_manifest() {
 		[ -n "$exit13_key" ] ||
 			fail "gpg has no secret key $3 to sign with. Import it (gpg --import FILE) or name another (gpg --list-secret-keys)"
 	fi
-	exit13_manifest "${2:-}" "$exit13_key" >"$1.new" || exit 2
+	exit13_manifest "${2:-}" "$exit13_key" "" "${4:-}" >"$1.new" || exit 2
 	# Each bundle's facts, that the release takes them for what they say.
 	exit13_bad=$(jq -r '.bundles[] |
 		if .debian_arch == null or .debian_arch == "" then "\(.folder)/facts.json has no debian_arch"
@@ -163,11 +175,12 @@ manifest() {
 		fail "$1 is no manifest that tools/release wrote. Make the release again: tools/release"
 	# What it must be: written again from the same bundles and checkout,
 	# the key as it says (which tools/release checked when it wrote it).
-	exit13_want=$(exit13_manifest "$(jq -r '.bundles_dir // ""' "$1")" "$(jq -r '.key // ""' "$1")" quiet) || exit 2
+	exit13_want=$(exit13_manifest "$(jq -r '.bundles_dir // ""' "$1")" "$(jq -r '.key // ""' "$1")" quiet \
+		"$(jq -r '.left_out // [] | join(" ")' "$1")") || exit 2
 	exit13_why=$(jq -r --argjson want "$exit13_want" '. as $have |
 		def by_name: map({(.release): .}) | add // {};
 		($have.bundles | by_name) as $h | ($want.bundles | by_name) as $w |
-		[ (("version", "epoch", "revision", "bundles_dir", "control") as $k |
+		[ (("version", "epoch", "revision", "bundles_dir", "left_out", "control") as $k |
 			select($have[$k] != $want[$k]) | "its \($k) is \($have[$k] | tojson), and the bundles and this checkout say \($want[$k] | tojson)"),
 		  ($h | keys[] | select($w[.] == null) | "it names \(.), which none of the bundles is"),
 		  ($w | keys[] | select($h[.] == null) | "it leaves out \(.), the bundle \($w[.].folder)"),
