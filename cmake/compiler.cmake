@@ -26,7 +26,9 @@ function(exit13_built_compiler triplet out)
 	include(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/compiler/key.cmake)
 	exit13_compiler_key(${record} key)
 	set(entry ${EXIT13_CACHE_DIR}/compiler/${key})
-	if(NOT EXISTS ${entry}/stamp)
+	if(EXISTS ${entry}/stamp)
+		message(STATUS "compiler: ${triplet} taken from the cache, ${entry}")
+	else()
 		execute_process(COMMAND ${CMAKE_COMMAND} -DRECORD=${record}
 			-P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/compiler/build.cmake
 			RESULT_VARIABLE rc)
