@@ -17,8 +17,9 @@ set(EXIT13_ELF_MACHINE EM_OPENRISC)
 # The compiler has no C library of its own, only libgcc: the guest's suite
 # and the benchmark's timer are linked against musl and a C++ run-time
 # built for it from the same GCC source, by the same compiler
-# (cmake/cxx-runtime.cmake). musl keeps libgcc: its or1k code calls
-# libgcc's helpers (memset's 64-bit multiply, __muldi3).
+# (cmake/cxx-runtime.cmake). musl keeps libgcc (no EXIT13_MUSL_NO_LIBGCC):
+# its or1k code calls libgcc's helpers, memset the 64-bit multiply
+# (__muldi3), the maths the soft-float routines.
 set(EXIT13_NO_TOOLCHAIN_LIBC ON)
 set(EXIT13_GUEST_CXX_RUNTIME ON)
 set(EXIT13_SYSCALLS set_tid_address exit_group)
