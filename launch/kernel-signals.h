@@ -62,7 +62,7 @@ typedef struct {
 } kernel_sigset;
 
 /* The kernel's struct sigaction: MIPS puts its flags, an int, first; alpha,
- * PA-RISC, RISC-V and MIPS have no restorer field. */
+ * PA-RISC, RISC-V, OpenRISC and MIPS have no restorer field. */
 struct kernel_sigaction {
 #if defined(__mips__)
 	unsigned int flags;
@@ -71,7 +71,8 @@ struct kernel_sigaction {
 	void (*handler)(int);
 	unsigned long flags;
 #endif
-#if !defined(__mips__) && !defined(__alpha__) && !defined(__hppa__) && !defined(__riscv)
+#if !defined(__mips__) && !defined(__alpha__) && !defined(__hppa__) && !defined(__riscv) && \
+	!defined(__or1k__)
 	void (*restorer)(void);
 #endif
 	kernel_sigset mask;
