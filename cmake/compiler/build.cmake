@@ -98,7 +98,10 @@ endmacro()
 message(STATUS "compiler: building ${triplet} (key ${key}) from binutils-source and gcc-12-source, ${JOBS} jobs: about 140 seconds on 15 cores")
 # The build's programs find the assembler and linker built first.
 set(ENV{PATH} "${entry}/bin:$ENV{PATH}")
-# Neither builds its manuals: MAKEINFO is never run.
+# Neither builds its manuals: MAKEINFO is never run. Their own programs
+# are built without debugging information (their default is -g -O2), which
+# is a quarter of gcc's build and is stripped at the install anyway.
+set(host_flags CFLAGS=-O2 CXXFLAGS=-O2)
 set(dir ${work})
 step("unpacking binutils" tar -xJf ${EXIT13_COMPILER_BINUTILS_TARBALL})
 file(GLOB binutils_src ${work}/binutils-*)
@@ -106,7 +109,7 @@ set(dir ${work}/binutils-build)
 file(MAKE_DIRECTORY ${dir})
 step("configuring binutils" ${binutils_src}/configure --target=${triplet} --prefix=${entry}
 	--disable-nls --disable-werror --disable-gdb --disable-gdbserver --disable-sim --disable-gprofng
-	--disable-readline --disable-libdecnumber --disable-multilib MAKEINFO=true
+	--disable-readline --disable-libdecnumber --disable-multilib MAKEINFO=true ${host_flags}
 	${EXIT13_COMPILER_BINUTILS_OPTIONS})
 step("building binutils" make -j${JOBS} MAKEINFO=true)
 step("installing binutils" make install-strip MAKEINFO=true)
@@ -143,7 +146,7 @@ step("configuring gcc" ${gcc_src}/configure --target=${triplet} --prefix=${entry
 	--enable-languages=c,c++ --without-headers --with-newlib --disable-shared --disable-threads
 	--disable-libatomic --disable-libgomp --disable-libquadmath --disable-libssp --disable-libsanitizer
 	--disable-libvtv --disable-libstdcxx --disable-libitm --disable-libcc1 --disable-lto --disable-nls
-	--disable-gcov --disable-multilib --disable-bootstrap --disable-werror MAKEINFO=true
+	--disable-gcov --disable-multilib --disable-bootstrap --disable-werror MAKEINFO=true ${host_flags}
 	${EXIT13_COMPILER_GCC_OPTIONS})
 step("building gcc" make -j${JOBS} all-gcc MAKEINFO=true)
 step("building libgcc" make -j${JOBS} all-target-libgcc MAKEINFO=true)
