@@ -366,13 +366,15 @@ constexpr long sys_setgroups = SYS_setgroups, sys_setresgid = SYS_setresgid, sys
 // Starts one child; a step that failed before execve is left in *failure.
 [[gnu::noinline]] pid_t start(const Plan &p, volatile Failure *failure)
 {
-#if defined(__hppa__) || ((defined(__aarch64__) || defined(__or1k__)) && !defined(__GLIBC__))
-	// glibc's vfork on PA-RISC is fork, and so is musl's on 64-bit ARM and
-	// on OpenRISC (it has none in assembly there: the big-endian ARM
-	// machine's guest, and OpenRISC's), whose child cannot leave a failure
-	// in the parent's memory. clone makes the child that vfork makes
-	// elsewhere, sharing the memory and holding the parent until it has
-	// called execve or ended, on a stack of its own
+#if defined(__hppa__) || (!defined(__GLIBC__) && !defined(__arm__) && !defined(__i386__) && !defined(__s390x__) && \
+                          !defined(__sh__) && !defined(__x86_64__))
+	// glibc's vfork on PA-RISC is fork, and so is musl's wherever it has
+	// none in assembly (all but 32-bit ARM, i386, s390x, SuperH and
+	// x86-64: the guests of 64-bit ARM, big-endian, of MicroBlaze and of
+	// OpenRISC), whose child cannot leave a failure in the parent's
+	// memory. clone makes the child that vfork makes elsewhere, sharing the
+	// memory and holding the parent until it has called execve or ended,
+	// on a stack of its own
 	// (on PA-RISC stacks grow up, from the lowest address; elsewhere down,
 	// from the highest).
 	struct Start {

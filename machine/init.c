@@ -9,15 +9,31 @@
 //   = exit N     it exited with status N
 //   = signal N   signal N ended it
 //
+// Each frame begins with an ASCII record separator (RS, 036) and ends with a
+// unit separator (US, 037) before its newline, characters that the kernel
+// never prints. On a board with one serial line (microblaze's), the channel
+// is the kernel's console too: the runner takes what lies between the two
+// alone, and what the kernel printed between frames is ignored. A kernel
+// message that lands inside a frame ends that line before its US, so the
+// runner sees a frame cut, and says so, rather than reading the message as
+// the command's bytes. The line is set raw, so that the tty passes the
+// bytes on as they are (no CR before each newline).
+//
 // Then it ends the machine. The board's kernel command line says how, as
 // settings that the kernel hands init in its environment:
 //
-//   channel=DEVICE   the channel: a second serial line, or a virtio
-//                    console or port (default /dev/ttyS1)
+//   channel=DEVICE   the channel: a second serial line, a virtio console
+//                    or port, or where the board has neither, the
+//                    console's own line (default /dev/ttyS1)
 //   wait=SECONDS     how long the channel may take to appear (default 10;
 //                    the runner scales it)
 //   end=poweroff     power the machine off; otherwise it restarts, which
 //                    ends qemu (-no-reboot)
+//   shared=1         the channel is the kernel's console too: the kernel
+//                    is told to print only its emergencies there from now
+//                    on (the command line's loglevel= cannot say it for
+//                    every board: microblaze's kernel turns its console
+//                    verbose at boot, after reading it)
 //
 // The runner's EXIT13_TIME_SCALE comes the same way, and the command gets it
 // in its environment beside PATH and HOME.
@@ -31,6 +47,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/klog.h>
 #include <sys/mount.h>
 #include <sys/reboot.h>
 #include <sys/stat.h>
@@ -59,14 +76,16 @@ static void put(const char *s, size_t n)
 static void frame(char tag, const char *data, size_t n)
 {
 	static const char hex[] = "0123456789ABCDEF";
-	static char line[2 + 2 * 4096 + 1];
+	static char line[1 + 2 + 2 * 4096 + 2];
 	size_t k = 0;
+	line[k++] = '\036';
 	line[k++] = tag;
 	line[k++] = ' ';
 	for (size_t i = 0; i < n; ++i) {
 		line[k++] = hex[(unsigned char)data[i] >> 4];
 		line[k++] = hex[(unsigned char)data[i] & 15];
 	}
+	line[k++] = '\037';
 	line[k++] = '\n';
 	put(line, k);
 }
@@ -74,8 +93,12 @@ static void frame(char tag, const char *data, size_t n)
 static void say(char tag, const char *what, const char *detail)
 {
 	char line[1024];
-	int n = snprintf(line, sizeof line, "%c %s%s\n", tag, what, detail);
-	put(line, n < (int)sizeof line ? (size_t)n : sizeof line - 1);
+	// A reason too long for the line is cut short, but its frame is whole.
+	int n = snprintf(line, sizeof line - 2, "\036%c %s%s", tag, what, detail);
+	size_t k = n < (int)sizeof line - 2 ? (size_t)n : sizeof line - 3;
+	line[k++] = '\037';
+	line[k++] = '\n';
+	put(line, k);
 }
 
 static const char *setting(const char *name, const char *otherwise)
@@ -124,6 +147,10 @@ int main(void)
 	mount("sysfs", "/sys", "sysfs", 0, NULL);
 	mkdir("/tmp", 01777);
 	mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777");
+
+	// The console level, 1: messages below KERN_EMERG are not printed.
+	if (strcmp(setting("shared", "0"), "1") == 0)
+		klogctl(8 /* SYSLOG_ACTION_CONSOLE_LEVEL */, NULL, 1);
 
 	// A virtio console or port appears when the host's message that adds
 	// it has been handled, which on a busy host may come after init has

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <linux/seccomp.h>
 #include <map>
 #include <optional>
 #include <regex>
@@ -336,8 +337,23 @@ protected:
 			GTEST_SKIP() << "the emulator cannot run under this condition";
 		if ((c.empty_root || c.unprivileged) && geteuid() != 0)
 			GTEST_SKIP() << "only root can chroot or change user";
-		if (c.filter_error && prctl(PR_GET_SECCOMP) < 0 && errno == EINVAL)
-			GTEST_SKIP() << "this kernel has no seccomp";
+		// A kernel built without seccomp filters, as its configuration
+		// says, cannot give the row; it must then have none: one with them
+		// takes the filter mode and faults on the missing program (EFAULT),
+		// one without refuses the mode (EINVAL). A kernel that should have
+		// them and does not fails the row in its launch.
+		if (c.filter_error && kernel_gives("CONFIG_SECCOMP_FILTER") == false) {
+			errno = 0;
+			const int set = prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, nullptr);
+			const int e = errno;
+			ASSERT_TRUE(set == -1 && e == EINVAL)
+			        << "this kernel's configuration has no seccomp filters (CONFIG_SECCOMP_FILTER is not set), yet "
+			           "prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER) gave "
+			        << set << " (" << std::strerror(e) << ") where a kernel without them gives EINVAL";
+			GTEST_SKIP() << not_given
+			             << " (CONFIG_SECCOMP_FILTER is not set in its configuration); absent, as "
+			                "prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER) shows";
+		}
 		if (c.filter_error) {
 			ASSERT_FALSE(c.allowed_calls.empty()) << "the suite was built without the numbers of exit13's calls";
 		}
