@@ -366,10 +366,11 @@ constexpr long sys_setgroups = SYS_setgroups, sys_setresgid = SYS_setresgid, sys
 // Starts one child; a step that failed before execve is left in *failure.
 [[gnu::noinline]] pid_t start(const Plan &p, volatile Failure *failure)
 {
-#if defined(__hppa__) || (defined(__aarch64__) && !defined(__GLIBC__))
-	// glibc's vfork on PA-RISC is fork, and so is musl's on 64-bit ARM (it
-	// has none in assembly there: the big-endian machine's guest), whose
-	// child cannot leave a failure in the parent's memory. clone makes the
+#if defined(__hppa__) || ((defined(__aarch64__) || defined(__microblaze__)) && !defined(__GLIBC__))
+	// glibc's vfork on PA-RISC is fork, and so is musl's on 64-bit ARM and
+	// MicroBlaze (it has none in assembly there: the big-endian arm64
+	// machine's guest, and both MicroBlaze machines'), whose child cannot
+	// leave a failure in the parent's memory. clone makes the
 	// child that vfork makes elsewhere, sharing the memory and holding the
 	// parent until it has called execve or ended, on a stack of its own
 	// (on PA-RISC stacks grow up, from the lowest address; elsewhere down,
