@@ -12,5 +12,8 @@ set(BOARD_QEMU qemu-system-microblazeel)
 set(BOARD_PACKAGES qemu-system-misc)
 # How the guest ends: reboot, or poweroff where a restart does not end
 # qemu. (Its console and the channel to the runner are named in its qemu
-# file, beside the options that make them.)
+# file, beside the options that make them.) Neither ends qemu on this
+# board: MicroBlaze's kernel knows no way to reset it or to turn it off,
+# and after "Reboot failed -- System halted" it spins, so qemu must be
+# stopped once the guest has said how it ended, as after a panic.
 set(BOARD_END reboot)
