@@ -1,21 +1,36 @@
-# The C++ run-time for musl, for the platforms whose toolchain's own cannot
+# The C++ run-time, for the platforms whose toolchain's own cannot
 # run their guest's C++ programs (a toolchain file's EXIT13_GUEST_CXX_RUNTIME:
 # sh4, whose glibc and libstdc++ Debian built with the compiler that drops
-# loads from loops). libstdc++, libatomic and the unwinder, built from
-# Debian's gcc-12-source for this tree's target, against musl and with the
-# compiler's plugins, as musl is (cmake/cxx-runtime/build says how), and
-# kept in the cache outside the tree (see cmake/cache.cmake) under a key of
-# everything that goes into them. Included after cmake/musl.cmake. Defines
+# loads from loops), or for uClibc-ng where the platform has it and its
+# compiler no C library at all (nios2). libstdc++, libatomic and the
+# unwinder, built from Debian's gcc-12-source for this tree's target,
+# against the tree's C library and with the compiler's plugins, as that
+# library is (cmake/cxx-runtime/build says how, of musl, which uClibc-ng
+# takes the place of there), and kept in the cache outside the tree (see
+# cmake/cache.cmake) under a key of everything that goes into them.
+# Included after cmake/musl.cmake or cmake/uclibc-ng.cmake. Defines
 #   cxx-runtime  the target that builds it, or takes it from the cache;
 #   cxx          what a program links with, after `libc` (whose specs file
 #                comes first), to be compiled and linked against it;
 #   EXIT13_CXX_RUNTIME_ARGS  ExternalProject_Add's CMAKE_CACHE_ARGS with
 #                which a project of its own (the guest's suite and timer)
-#                builds its every C++ program against musl and it, and
+#                builds its every C++ program against the C library and
+#                it, and
 #   EXIT13_CXX_RUNTIME_DEPENDS  the targets that such a project depends on.
 
-if(NOT EXIT13_LIBC STREQUAL "musl")
-	message(FATAL_ERROR "${CMAKE_TOOLCHAIN_FILE}: EXIT13_GUEST_CXX_RUNTIME is built against musl, not ${EXIT13_LIBC}")
+# The C library it is built against: its build's prefix (include, lib),
+# its specs file and its target. uClibc-ng's is only for a compiler with
+# no C library of its own (EXIT13_NO_TOOLCHAIN_LIBC): elsewhere, the
+# toolchain's glibc serves its guest.
+if(EXIT13_LIBC STREQUAL "musl")
+	set(c_library ${PROJECT_BINARY_DIR}/musl/prefix)
+	set(c_specs ${EXIT13_MUSL_SPECS})
+elseif(EXIT13_LIBC STREQUAL "uclibc-ng" AND EXIT13_NO_TOOLCHAIN_LIBC)
+	set(c_library ${PROJECT_BINARY_DIR}/uclibc-ng/prefix)
+	set(c_specs ${EXIT13_UCLIBC_SPECS})
+else()
+	message(FATAL_ERROR "${CMAKE_TOOLCHAIN_FILE}: EXIT13_GUEST_CXX_RUNTIME is built against musl, or against "
+		"uClibc-ng where the compiler has no C library (EXIT13_NO_TOOLCHAIN_LIBC ON), not ${EXIT13_LIBC}")
 endif()
 get_filename_component(platform "${CMAKE_TOOLCHAIN_FILE}" NAME_WE)
 set(setup "tools/setup ${platform}")
@@ -27,7 +42,7 @@ execute_process(COMMAND dpkg-query -W -f=\${Version} gcc-12-source
 list(LENGTH tarball n)
 if(NOT n EQUAL 1 OR NOT rc EQUAL 0 OR version STREQUAL "")
 	message(FATAL_ERROR "GCC's source (/usr/src/gcc-12/gcc-12.*.tar.xz, from Debian's gcc-12-source), "
-		"of which ${platform}'s C++ run-time for musl is built, is missing. "
+		"of which ${platform}'s C++ run-time for ${EXIT13_LIBC} is built, is missing. "
 		"Install it with: ${setup}, or apt-get install gcc-12-source")
 endif()
 # libstdc++'s configure takes paths unquoted.
@@ -36,19 +51,38 @@ exit13_libc_paths(libstdc++ PATHS "${EXIT13_CACHE_DIR}")
 # GNU's name of the target with musl, for its processor (the compiler's
 # triplet names its default byte order): sh4-linux-gnu's is sh4-linux-musl,
 # and big-endian 32-bit ARM's, on arm-linux-gnueabi, armeb-linux-musleabi.
+# A compiler built from Debian's sources names its C library already
+# (microblaze-linux-musl, nios2-linux-uclibc): its triplet is the name.
 string(REGEX REPLACE "^[^-]*-(.*)-gnu([a-z0-9]*)$" "${CMAKE_SYSTEM_PROCESSOR}-\\1-musl\\2" host ${EXIT13_TRIPLET})
 set(dir ${PROJECT_BINARY_DIR}/cxx-runtime)
 set(prefix ${dir}/prefix)
-set(musl ${PROJECT_BINARY_DIR}/musl/prefix)
 string(JOIN " " flags ${CMAKE_C_FLAGS} ${EXIT13_LIBC_CFLAGS})
 set(libraries ${prefix}/lib/libstdc++.a ${prefix}/lib/libsupc++.a ${prefix}/lib/libatomic.a ${prefix}/lib/libgcc_eh.a)
 # Where the compiler's libgcc is of the other byte order
 # (EXIT13_NO_TOOLCHAIN_LIBC), this one takes its place, in a group with the
-# C library: ARM's division by zero calls raise.
+# C library: ARM's division by zero calls raise. So it does beside
+# uClibc-ng, whose compiler's libgcc, built without shared libraries, holds
+# an unwinder of its own, built with no C library's headers, which would
+# come first.
 set(libgcc "libgcc.a%s ${prefix}/lib/libgcc_eh.a ${prefix}/lib/libatomic.a")
 if(EXIT13_NO_TOOLCHAIN_LIBC)
-	set(libgcc "--start-group ${prefix}/lib/libgcc.a ${prefix}/lib/libgcc_eh.a ${prefix}/lib/libatomic.a -lc --end-group")
+	string(JOIN " " libgcc --start-group ${EXIT13_UCLIBC_SOFT_FP_ARCHIVE} ${prefix}/lib/libgcc.a
+		${prefix}/lib/libgcc_eh.a ${prefix}/lib/libatomic.a -lc --end-group)
 	list(APPEND libraries ${prefix}/lib/libgcc.a)
+endif()
+# What its build links links the libgcc built with it, and none of the
+# compiler's start-up files (EXIT13_OWN_LIBGCC), where musl's libgcc is of
+# the other byte order. uClibc-ng's compiler's libgcc and start-up files are
+# its own processor's, and what uClibc-ng's specs file names, with its
+# crt1.o (it has no Scrt1.o, built only with shared libraries): its build's
+# links link those.
+set(own_libgcc ${EXIT13_NO_TOOLCHAIN_LIBC})
+if(EXIT13_LIBC STREQUAL "uclibc-ng")
+	set(own_libgcc)
+endif()
+set(depends)
+if(EXIT13_UCLIBC_SOFT_FP_ARCHIVE)
+	set(depends soft-fp)
 endif()
 include(ExternalProject)
 ExternalProject_Add(cxx-runtime
@@ -56,15 +90,15 @@ ExternalProject_Add(cxx-runtime
 	DOWNLOAD_COMMAND ""
 	CONFIGURE_COMMAND ""
 	# Always run: it only hashes its inputs when the tree has the run-time.
-	BUILD_COMMAND ${CMAKE_COMMAND} -E env "EXIT13_SETUP=${setup}" "EXIT13_OWN_LIBGCC=${EXIT13_NO_TOOLCHAIN_LIBC}"
+	BUILD_COMMAND ${CMAKE_COMMAND} -E env "EXIT13_SETUP=${setup}" "EXIT13_OWN_LIBGCC=${own_libgcc}"
 		${CMAKE_CURRENT_LIST_DIR}/cxx-runtime/build ${tarball} ${version} ${host} ${prefix}
-		${EXIT13_CACHE_DIR}/cxx-runtime ${EXIT13_CROSS} ${EXIT13_JOBS} ${musl} ${EXIT13_MUSL_SPECS}
+		${EXIT13_CACHE_DIR}/cxx-runtime ${EXIT13_CROSS} ${EXIT13_JOBS} ${c_library} ${c_specs}
 		"${flags}" ${EXIT13_GCC_PLUGIN_FILES}
 	BUILD_ALWAYS ON
 	INSTALL_COMMAND ""
 	BUILD_BYPRODUCTS ${libraries}
 	USES_TERMINAL_BUILD ON
-	DEPENDS musl gcc-plugins)
+	DEPENDS ${EXIT13_LIBC} ${depends} gcc-plugins)
 
 # The compiler driver's view of it: the unwinder and libatomic beside
 # libgcc, and the table through which the unwinder finds the program's
@@ -99,7 +133,10 @@ target_link_libraries(cxx INTERFACE ${libraries})
 # Its specs file, after musl's own (which, EXIT13_MUSL_NO_LIBGCC, links no
 # libgcc and none of the compiler's start-up files), names it where the
 # driver puts libgcc, on either side of the C library.
-if(EXIT13_NO_TOOLCHAIN_LIBC)
+# uClibc-ng's compiler's libgcc is its processor's: what is linked against
+# it alone links that one. (The group above has uClibc-ng's soft-float
+# functions first, where it has them: see cmake/uclibc-ng.cmake.)
+if(EXIT13_NO_TOOLCHAIN_LIBC AND EXIT13_LIBC STREQUAL "musl")
 	file(WRITE ${dir}/libgcc.specs "*libgcc:\n--start-group ${prefix}/lib/libgcc.a ${prefix}/lib/libgcc_eh.a -lc --end-group\n\n")
 	target_link_options(libc INTERFACE -specs=${dir}/libgcc.specs)
 	add_dependencies(libc cxx-runtime)
@@ -112,7 +149,7 @@ get_target_property(libc_link libc INTERFACE_LINK_OPTIONS)
 get_target_property(libc_libraries libc INTERFACE_LINK_LIBRARIES)
 set(include ${dir}/project.cmake)
 file(WRITE ${include} "# Written by cmake/cxx-runtime.cmake: every C++ program of this project
-# is built against musl and the C++ run-time built for it, statically.
+# is built against ${EXIT13_LIBC} and the C++ run-time built for it, statically.
 if(NOT PROJECT_IS_TOP_LEVEL)
 	return()
 endif()
@@ -121,4 +158,4 @@ add_link_options(${libc_link} ${link})
 link_libraries(${libraries} ${libc_libraries})
 ")
 set(EXIT13_CXX_RUNTIME_ARGS -DCMAKE_PROJECT_INCLUDE:FILEPATH=${include})
-set(EXIT13_CXX_RUNTIME_DEPENDS cxx-runtime musl gcc-plugins)
+set(EXIT13_CXX_RUNTIME_DEPENDS cxx-runtime ${EXIT13_LIBC} ${depends} gcc-plugins)

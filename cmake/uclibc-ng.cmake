@@ -74,6 +74,71 @@ ExternalProject_Add(uclibc-ng
 	USES_TERMINAL_BUILD ON
 	DEPENDS gcc-plugins)
 
+# GCC's soft-float functions (__adddf3, __muldf3, __fixdfsi...), where the
+# target's libgcc leaves them to the C library, as GCC builds it for Linux
+# on Nios II, whose glibc has them, and uClibc-ng has none: a toolchain
+# file's EXIT13_UCLIBC_SOFT_FP names the folder of libgcc/config whose
+# sfp-machine.h describes its processor. Built from Debian's gcc-12-source
+# by this tree's compiler, as libgcc's own t-softfp would (single and double
+# precision, to and from 32- and 64-bit integers), into libsoft-fp.a, which
+# the specs file names before libgcc, on either side of the C library.
+set(soft_fp)
+if(EXIT13_UCLIBC_SOFT_FP)
+	file(GLOB gcc_tarball /usr/src/gcc-12/gcc-12.*.tar.xz)
+	list(LENGTH gcc_tarball n)
+	if(NOT n EQUAL 1)
+		message(FATAL_ERROR "GCC's source (/usr/src/gcc-12/gcc-12.*.tar.xz, from Debian's gcc-12-source), "
+			"of which ${platform}'s soft-float functions are built, is missing. "
+			"Install it with: tools/setup ${platform}, or apt-get install gcc-12-source")
+	endif()
+	get_filename_component(top ${gcc_tarball} NAME)
+	string(REGEX REPLACE "^(gcc-[0-9.]+).*$" "\\1" top ${top})
+	# Unpacked once for each tarball (its name, size and time), the few
+	# files it takes: the whole tarball is read, some seconds.
+	set(sources ${dir}/soft-fp)
+	file(SIZE ${gcc_tarball} size)
+	file(TIMESTAMP ${gcc_tarball} time "%s" UTC)
+	set(stamp "${gcc_tarball} ${size} ${time} ${EXIT13_UCLIBC_SOFT_FP}")
+	set(unpacked)
+	if(EXISTS ${sources}/stamp)
+		file(READ ${sources}/stamp unpacked)
+	endif()
+	if(NOT unpacked STREQUAL stamp)
+		message(STATUS "soft-fp: unpacking GCC's soft-float functions from ${gcc_tarball}")
+		file(REMOVE_RECURSE ${sources})
+		file(MAKE_DIRECTORY ${sources})
+		execute_process(COMMAND tar -C ${sources} --strip-components=1 -xJf ${gcc_tarball}
+			${top}/libgcc/soft-fp ${top}/libgcc/config/${EXIT13_UCLIBC_SOFT_FP}/sfp-machine.h ${top}/include/longlong.h
+			RESULT_VARIABLE rc)
+		if(NOT rc EQUAL 0)
+			message(FATAL_ERROR "${gcc_tarball} has no libgcc/config/${EXIT13_UCLIBC_SOFT_FP}/sfp-machine.h, "
+				"or soft-fp: ${CMAKE_TOOLCHAIN_FILE}'s EXIT13_UCLIBC_SOFT_FP names no folder of libgcc/config with one")
+		endif()
+		file(WRITE ${sources}/stamp "${stamp}")
+	endif()
+	set(functions extendsfdf2 truncdfsf2)
+	foreach(m sf df)
+		foreach(f add3 div3 eq2 ge2 le2 mul3 neg2 sub3 unord2)
+			string(REGEX REPLACE "^([a-z]+)([23])$" "\\1${m}\\2" f ${f})
+			list(APPEND functions ${f})
+		endforeach()
+		foreach(i si di)
+			list(APPEND functions fix${m}${i} fixuns${m}${i} float${i}${m} floatun${i}${m})
+		endforeach()
+	endforeach()
+	list(TRANSFORM functions PREPEND ${sources}/libgcc/soft-fp/)
+	list(TRANSFORM functions APPEND .c)
+	add_library(soft-fp STATIC ${functions})
+	target_include_directories(soft-fp PRIVATE ${sources}/libgcc/soft-fp
+		${sources}/libgcc/config/${EXIT13_UCLIBC_SOFT_FP} ${sources}/include)
+	target_compile_options(soft-fp PRIVATE -fno-pie ${EXIT13_LIBC_FLAGS})
+	set_target_properties(soft-fp PROPERTIES ARCHIVE_OUTPUT_DIRECTORY ${dir})
+	add_dependencies(soft-fp gcc-plugins)
+	set(soft_fp ${dir}/libsoft-fp.a)
+endif()
+# For the C++ run-time built against it (cmake/cxx-runtime.cmake).
+set(EXIT13_UCLIBC_SOFT_FP_ARCHIVE ${soft_fp})
+
 # The compiler driver's view of it, as musl's own specs file gives musl's:
 # its headers, then the compiler's, instead of the toolchain's C library;
 # its start-up files around the compiler's crtbegin.o and crtend.o; its
@@ -93,15 +158,25 @@ if(EXIT13_UCLIBC_NO_LIBGCC)
 	set(crtend)
 	set(libgcc)
 endif()
+string(JOIN " " libgcc ${soft_fp} ${libgcc})
+# uClibc-ng's <limits.h> includes the compiler's next. Debian's compilers
+# have it beside their other headers; one built from Debian's sources
+# (cmake/compiler.cmake) has it where GCC puts it, in include-fixed.
+set(fixed)
+if(EXIT13_COMPILER_PREFIX)
+	set(fixed " -isystem include-fixed%s")
+endif()
 set(specs ${dir}/uclibc-ng.specs)
+# For the C++ run-time built against it (cmake/cxx-runtime.cmake).
+set(EXIT13_UCLIBC_SPECS ${specs})
 file(CONFIGURE OUTPUT ${specs} CONTENT [[
 %rename cpp_options old_cpp_options
 
 *cpp_options:
--nostdinc -isystem @prefix@/include -isystem include%s %(old_cpp_options)
+-nostdinc -isystem @prefix@/include -isystem include%s@fixed@ %(old_cpp_options)
 
 *cc1:
-%(cc1_cpu) -nostdinc -isystem @prefix@/include -isystem include%s
+%(cc1_cpu) -nostdinc -isystem @prefix@/include -isystem include%s@fixed@
 
 *link_libgcc:
 -L@prefix@/lib -L .%s
@@ -126,6 +201,9 @@ if(EXIT13_UCLIBC_NO_LIBGCC)
 endif()
 exit13_libc(TARGET uclibc-ng ARCHIVE ${prefix}/lib/libc.a SPECS ${specs}
 	COMPILE ${flags} LINK ${link})
+if(soft_fp)
+	add_dependencies(libc soft-fp)
+endif()
 
 # What the tree's bundle says of its C library (cmake/bundle.cmake): the Debian source
 # package of uclibc-source, and the licence of what is linked into a

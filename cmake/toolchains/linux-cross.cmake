@@ -51,6 +51,9 @@
 #   EXIT13_UCLIBC_CONFIG lines of uClibc-ng's configuration of its own, on
 #                        top of cmake/uclibc-ng/config (each must hold)
 #   EXIT13_UCLIBC_NO_LIBGCC  see cmake/uclibc-ng.cmake
+#   EXIT13_UCLIBC_SOFT_FP  the folder of GCC's libgcc/config for its processor,
+#                        where its libgcc leaves the soft-float functions to
+#                        the C library (see cmake/uclibc-ng.cmake)
 #   EXIT13_GUEST_SUITE_FLAGS  compile options for the suite built for its guest
 #   EXIT13_GUEST_CXX_RUNTIME  ON where no program linked against the
 #                        toolchain's own C library starts in its machine's

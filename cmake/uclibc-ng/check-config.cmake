@@ -7,9 +7,22 @@ cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${GIVEN} given)
 file(STRINGS ${MADE} made)
 set(lost)
+# Where two lines set one option, the later holds, as in kconfig: a
+# platform's own lines, which follow the shared ones, may change one of
+# them (nios2's threads). The lines are read from the last, and an option
+# already seen is passed over.
+list(REVERSE given)
+set(seen)
 # An option that is not set holds where no line sets it: kconfig leaves
 # out an option whose dependencies are not met.
 foreach(line IN LISTS given)
+	string(REGEX REPLACE "^(# )?([A-Za-z0-9_]+)(=.*| is not set)$" "\\2" option "${line}")
+	if(NOT option STREQUAL line)
+		if(option IN_LIST seen)
+			continue()
+		endif()
+		list(APPEND seen ${option})
+	endif()
 	if(line MATCHES "^[A-Za-z0-9_]+=")
 		list(FIND made "${line}" at)
 		if(at EQUAL -1)
