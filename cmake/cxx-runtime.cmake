@@ -56,7 +56,20 @@ exit13_libc_paths(libstdc++ PATHS "${EXIT13_CACHE_DIR}")
 string(REGEX REPLACE "^[^-]*-(.*)-gnu([a-z0-9]*)$" "${CMAKE_SYSTEM_PROCESSOR}-\\1-musl\\2" host ${EXIT13_TRIPLET})
 set(dir ${PROJECT_BINARY_DIR}/cxx-runtime)
 set(prefix ${dir}/prefix)
-string(JOIN " " flags ${CMAKE_C_FLAGS} ${EXIT13_LIBC_CFLAGS})
+# uClibc-ng's threads are in its libc.a, of which a static link takes a
+# member only for a strong reference; libstdc++'s and the unwinder's to
+# pthread_join and the rest are weak (GCC makes them so for a glibc older
+# than 2.34, which uClibc-ng says it is), and would be left null:
+# std::thread::join would call address 0. The run-time and every C++
+# program built against it make them strong.
+set(strong)
+if(EXIT13_LIBC STREQUAL "uclibc-ng")
+	set(strong -D_GLIBCXX_GTHREAD_USE_WEAK=0)
+endif()
+string(JOIN " " flags ${CMAKE_C_FLAGS} ${EXIT13_LIBC_CFLAGS} ${strong})
+if(strong)
+	string(APPEND flags " -DGTHREAD_USE_WEAK=0")
+endif()
 set(libraries ${prefix}/lib/libstdc++.a ${prefix}/lib/libsupc++.a ${prefix}/lib/libatomic.a ${prefix}/lib/libgcc_eh.a)
 # Where the compiler's libgcc is of the other byte order
 # (EXIT13_NO_TOOLCHAIN_LIBC), this one takes its place, in a group with the
@@ -117,7 +130,7 @@ exit13_kernel_headers(kernel_headers)
 foreach(d linux asm asm-generic)
 	file(COPY ${kernel_headers}/${d} DESTINATION ${dir}/kernel-headers)
 endforeach()
-set(includes -isystem${prefix}/include/c++ -isystem${prefix}/include/c++/${host} -idirafter${dir}/kernel-headers)
+set(includes ${strong} -isystem${prefix}/include/c++ -isystem${prefix}/include/c++/${host} -idirafter${dir}/kernel-headers)
 set(link -specs=${specs} -L${prefix}/lib)
 add_library(cxx INTERFACE)
 add_dependencies(cxx cxx-runtime)
