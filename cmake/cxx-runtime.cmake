@@ -19,15 +19,27 @@
 #   EXIT13_CXX_RUNTIME_DEPENDS  the targets that such a project depends on.
 
 # The C library it is built against: its build's prefix (include, lib),
-# its specs file and its target. uClibc-ng's is only for a compiler with
-# no C library of its own (EXIT13_NO_TOOLCHAIN_LIBC): elsewhere, the
-# toolchain's glibc serves its guest.
+# its specs file, the ExternalProject that builds it and the target that
+# links it (EXIT13_CXX_LIBC, which a C++ program built against the run-time
+# links with in place of libc). uClibc-ng's is only for a compiler with no
+# C library of its own (EXIT13_NO_TOOLCHAIN_LIBC): elsewhere, the
+# toolchain's glibc serves its guest; it is its second build, with threads,
+# where the platform has one (EXIT13_UCLIBC_CXX_CONFIG, see
+# cmake/uclibc-ng.cmake).
+set(EXIT13_CXX_LIBC libc)
 if(EXIT13_LIBC STREQUAL "musl")
 	set(c_library ${PROJECT_BINARY_DIR}/musl/prefix)
 	set(c_specs ${EXIT13_MUSL_SPECS})
+	set(c_project musl)
+elseif(EXIT13_LIBC STREQUAL "uclibc-ng" AND EXIT13_NO_TOOLCHAIN_LIBC AND EXIT13_UCLIBC_CXX_PREFIX)
+	set(c_library ${EXIT13_UCLIBC_CXX_PREFIX})
+	set(c_specs ${EXIT13_UCLIBC_CXX_SPECS})
+	set(c_project uclibc-ng-cxx)
+	set(EXIT13_CXX_LIBC cxx-libc)
 elseif(EXIT13_LIBC STREQUAL "uclibc-ng" AND EXIT13_NO_TOOLCHAIN_LIBC)
 	set(c_library ${PROJECT_BINARY_DIR}/uclibc-ng/prefix)
 	set(c_specs ${EXIT13_UCLIBC_SPECS})
+	set(c_project uclibc-ng)
 else()
 	message(FATAL_ERROR "${CMAKE_TOOLCHAIN_FILE}: EXIT13_GUEST_CXX_RUNTIME is built against musl, or against "
 		"uClibc-ng where the compiler has no C library (EXIT13_NO_TOOLCHAIN_LIBC ON), not ${EXIT13_LIBC}")
@@ -111,7 +123,7 @@ ExternalProject_Add(cxx-runtime
 	INSTALL_COMMAND ""
 	BUILD_BYPRODUCTS ${libraries}
 	USES_TERMINAL_BUILD ON
-	DEPENDS ${EXIT13_LIBC} ${depends} gcc-plugins)
+	DEPENDS ${c_project} ${depends} gcc-plugins)
 
 # The compiler driver's view of it: the unwinder and libatomic beside
 # libgcc, and the table through which the unwinder finds the program's
@@ -156,10 +168,11 @@ if(EXIT13_NO_TOOLCHAIN_LIBC AND EXIT13_LIBC STREQUAL "musl")
 endif()
 
 # A project of its own gets the same from a file that each of its top-level
-# project() calls reads (CMAKE_PROJECT_INCLUDE), with libc's options too.
-get_target_property(libc_compile libc INTERFACE_COMPILE_OPTIONS)
-get_target_property(libc_link libc INTERFACE_LINK_OPTIONS)
-get_target_property(libc_libraries libc INTERFACE_LINK_LIBRARIES)
+# project() calls reads (CMAKE_PROJECT_INCLUDE), with its C library's
+# options too (EXIT13_CXX_LIBC's).
+get_target_property(libc_compile ${EXIT13_CXX_LIBC} INTERFACE_COMPILE_OPTIONS)
+get_target_property(libc_link ${EXIT13_CXX_LIBC} INTERFACE_LINK_OPTIONS)
+get_target_property(libc_libraries ${EXIT13_CXX_LIBC} INTERFACE_LINK_LIBRARIES)
 set(include ${dir}/project.cmake)
 file(WRITE ${include} "# Written by cmake/cxx-runtime.cmake: every C++ program of this project
 # is built against ${EXIT13_LIBC} and the C++ run-time built for it, statically.
@@ -171,4 +184,4 @@ add_link_options(${libc_link} ${link})
 link_libraries(${libraries} ${libc_libraries})
 ")
 set(EXIT13_CXX_RUNTIME_ARGS -DCMAKE_PROJECT_INCLUDE:FILEPATH=${include})
-set(EXIT13_CXX_RUNTIME_DEPENDS cxx-runtime ${EXIT13_LIBC} ${depends} gcc-plugins)
+set(EXIT13_CXX_RUNTIME_DEPENDS cxx-runtime ${c_project} ${depends} gcc-plugins)

@@ -105,8 +105,8 @@ function(exit13_libc_paths library)
 	endforeach()
 endfunction()
 
-# exit13_libc(TARGET EP ARCHIVE LIBC_A SPECS FILE [COMPILE OPTION...]
-#             [LINK OPTION...]): the target `libc`, which a program links
+# exit13_libc([NAME NAME] TARGET EP ARCHIVE LIBC_A SPECS FILE [COMPILE OPTION...]
+#             [LINK OPTION...]): the target `libc` (or NAME), which a program links
 # with to be compiled and linked against the C library that the
 # ExternalProject EP builds and installs, statically. The specs file is
 # given once to the compile and once to the link: gcc refuses it twice. The
@@ -116,11 +116,14 @@ endfunction()
 # only a dynamic linker applies it, so in a static program it protects
 # nothing, and on MIPS it costs a 64 KiB page of padding.
 function(exit13_libc)
-	cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;ARCHIVE;SPECS" "COMPILE;LINK")
-	add_library(libc INTERFACE)
-	add_dependencies(libc ${arg_TARGET})
-	target_link_libraries(libc INTERFACE ${arg_ARCHIVE})
-	target_compile_options(libc INTERFACE -specs=${arg_SPECS} ${arg_COMPILE})
-	target_link_options(libc INTERFACE -specs=${arg_SPECS} ${arg_LINK}
+	cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;TARGET;ARCHIVE;SPECS" "COMPILE;LINK")
+	if(NOT arg_NAME)
+		set(arg_NAME libc)
+	endif()
+	add_library(${arg_NAME} INTERFACE)
+	add_dependencies(${arg_NAME} ${arg_TARGET})
+	target_link_libraries(${arg_NAME} INTERFACE ${arg_ARCHIVE})
+	target_compile_options(${arg_NAME} INTERFACE -specs=${arg_SPECS} ${arg_COMPILE})
+	target_link_options(${arg_NAME} INTERFACE -specs=${arg_SPECS} ${arg_LINK}
 		-static -Wl,-z,noexecstack -Wl,-z,norelro)
 endfunction()

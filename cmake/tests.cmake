@@ -62,7 +62,7 @@ set_target_properties(runtime PROPERTIES LINKER_LANGUAGE C)
 # dies before main.
 if(TARGET cxx)
 	add_executable(cxx-runtime-test test/cxx-runtime.cc)
-	target_link_libraries(cxx-runtime-test PRIVATE libc cxx)
+	target_link_libraries(cxx-runtime-test PRIVATE ${EXIT13_CXX_LIBC} cxx)
 	target_compile_options(cxx-runtime-test PRIVATE -Wall -Wextra)
 	add_test(NAME CxxRunTimeWorks COMMAND cxx-runtime-test a b)
 	exit13_time_scale(timeout 20)

@@ -50,30 +50,6 @@ if(DEFINED EXIT13_LIBC_CACHE AND NOT EXIT13_LIBC_CACHE)
 	set(cache -)
 endif()
 get_filename_component(platform "${CMAKE_TOOLCHAIN_FILE}" NAME_WE)
-# The platform's own lines of the configuration (EXIT13_UCLIBC_CONFIG),
-# which must hold as the shared ones must.
-list(JOIN EXIT13_UCLIBC_CONFIG "\n" lines)
-if(lines)
-	string(APPEND lines "\n")
-endif()
-file(CONFIGURE OUTPUT ${dir}/platform.config CONTENT "${lines}" @ONLY)
-
-include(ExternalProject)
-ExternalProject_Add(uclibc-ng
-	PREFIX ${dir}
-	DOWNLOAD_COMMAND ""
-	CONFIGURE_COMMAND ""
-	# Always run: it only hashes its inputs when the tree has the library.
-	BUILD_COMMAND ${CMAKE_COMMAND} -E env "EXIT13_SETUP=tools/setup ${platform}"
-		"EXIT13_CMAKE=${CMAKE_COMMAND}" "CROSS=${EXIT13_CROSS}" "FLAGS=${cflags}"
-		${CMAKE_CURRENT_LIST_DIR}/uclibc-ng/build ${tarball} ${EXIT13_UCLIBC_ARCH} ${dir}/platform.config ${kernel_headers}
-		${EXIT13_JOBS} ${dir} ${cache} ${EXIT13_GCC_PLUGIN_FILES}
-	BUILD_ALWAYS ON
-	INSTALL_COMMAND ""
-	BUILD_BYPRODUCTS ${prefix}/lib/libc.a
-	USES_TERMINAL_BUILD ON
-	DEPENDS gcc-plugins)
-
 # GCC's soft-float functions (__adddf3, __muldf3, __fixdfsi...), where the
 # target's libgcc leaves them to the C library, as GCC builds it for Linux
 # on Nios II, whose glibc has them, and uClibc-ng has none: a toolchain
@@ -166,10 +142,38 @@ set(fixed)
 if(EXIT13_COMPILER_PREFIX)
 	set(fixed " -isystem include-fixed%s")
 endif()
-set(specs ${dir}/uclibc-ng.specs)
 # For the C++ run-time built against it (cmake/cxx-runtime.cmake).
-set(EXIT13_UCLIBC_SPECS ${specs})
-file(CONFIGURE OUTPUT ${specs} CONTENT [[
+set(EXIT13_UCLIBC_SPECS ${dir}/uclibc-ng.specs)
+
+# exit13_uclibc_ng(NAME [LINE...]): the ExternalProject NAME, which builds
+# uClibc-ng in this tree's folder NAME with the platform's lines of the
+# configuration (LINE: EXIT13_UCLIBC_CONFIG, and for the C++ run-time's,
+# EXIT13_UCLIBC_CXX_CONFIG too), which must hold as the shared ones must,
+# and its specs file, NAME/uclibc-ng.specs.
+function(exit13_uclibc_ng name)
+	set(dir ${PROJECT_BINARY_DIR}/${name})
+	set(prefix ${dir}/prefix)
+	list(JOIN ARGN "\n" lines)
+	if(lines)
+		string(APPEND lines "\n")
+	endif()
+	file(CONFIGURE OUTPUT ${dir}/platform.config CONTENT "${lines}" @ONLY)
+	include(ExternalProject)
+	ExternalProject_Add(${name}
+		PREFIX ${dir}
+		DOWNLOAD_COMMAND ""
+		CONFIGURE_COMMAND ""
+		# Always run: it only hashes its inputs when the tree has the library.
+		BUILD_COMMAND ${CMAKE_COMMAND} -E env "EXIT13_SETUP=tools/setup ${platform}"
+			"EXIT13_CMAKE=${CMAKE_COMMAND}" "CROSS=${EXIT13_CROSS}" "FLAGS=${cflags}"
+			${here}/uclibc-ng/build ${tarball} ${EXIT13_UCLIBC_ARCH} ${dir}/platform.config ${kernel_headers}
+			${EXIT13_JOBS} ${dir} ${cache} ${EXIT13_GCC_PLUGIN_FILES}
+		BUILD_ALWAYS ON
+		INSTALL_COMMAND ""
+		BUILD_BYPRODUCTS ${prefix}/lib/libc.a
+		USES_TERMINAL_BUILD ON
+		DEPENDS gcc-plugins)
+	file(CONFIGURE OUTPUT ${dir}/uclibc-ng.specs CONTENT [[
 %rename cpp_options old_cpp_options
 
 *cpp_options:
@@ -194,15 +198,35 @@ file(CONFIGURE OUTPUT ${specs} CONTENT [[
 -nostdlib -static
 
 ]] @ONLY)
+endfunction()
+set(here ${CMAKE_CURRENT_LIST_DIR})
+exit13_uclibc_ng(uclibc-ng ${EXIT13_UCLIBC_CONFIG})
 
 set(link -no-pie)
 if(EXIT13_UCLIBC_NO_LIBGCC)
 	list(APPEND link -Wl,--defsym=__dso_handle=0)
 endif()
-exit13_libc(TARGET uclibc-ng ARCHIVE ${prefix}/lib/libc.a SPECS ${specs}
+exit13_libc(TARGET uclibc-ng ARCHIVE ${prefix}/lib/libc.a SPECS ${dir}/uclibc-ng.specs
 	COMPILE ${flags} LINK ${link})
 if(soft_fp)
 	add_dependencies(libc soft-fp)
+endif()
+
+# Where the platform's C++ run-time needs more of it than exit13 does (a
+# toolchain file's EXIT13_UCLIBC_CXX_CONFIG: nios2's threads, which would
+# cost exit13 the set-up of their thread-local storage at start-up, in
+# system calls and kilobytes), a second build with those lines too, for
+# the run-time and what is built against it alone (cmake/cxx-runtime.cmake):
+# the target cxx-libc, as libc is, and its prefix and specs file.
+if(EXIT13_UCLIBC_CXX_CONFIG)
+	exit13_uclibc_ng(uclibc-ng-cxx ${EXIT13_UCLIBC_CONFIG} ${EXIT13_UCLIBC_CXX_CONFIG})
+	set(EXIT13_UCLIBC_CXX_PREFIX ${PROJECT_BINARY_DIR}/uclibc-ng-cxx/prefix)
+	set(EXIT13_UCLIBC_CXX_SPECS ${PROJECT_BINARY_DIR}/uclibc-ng-cxx/uclibc-ng.specs)
+	exit13_libc(NAME cxx-libc TARGET uclibc-ng-cxx ARCHIVE ${EXIT13_UCLIBC_CXX_PREFIX}/lib/libc.a
+		SPECS ${EXIT13_UCLIBC_CXX_SPECS} COMPILE ${flags} LINK ${link})
+	if(soft_fp)
+		add_dependencies(cxx-libc soft-fp)
+	endif()
 endif()
 
 # What the tree's bundle says of its C library (cmake/bundle.cmake): the Debian source

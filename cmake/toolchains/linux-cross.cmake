@@ -50,6 +50,9 @@
 #   EXIT13_MUSL_NO_LIBGCC  see cmake/musl.cmake
 #   EXIT13_UCLIBC_CONFIG lines of uClibc-ng's configuration of its own, on
 #                        top of cmake/uclibc-ng/config (each must hold)
+#   EXIT13_UCLIBC_CXX_CONFIG  lines more for a second build of uClibc-ng,
+#                        which the C++ run-time alone is built against (see
+#                        cmake/uclibc-ng.cmake)
 #   EXIT13_UCLIBC_NO_LIBGCC  see cmake/uclibc-ng.cmake
 #   EXIT13_UCLIBC_SOFT_FP  the folder of GCC's libgcc/config for its processor,
 #                        where its libgcc leaves the soft-float functions to

@@ -11,12 +11,15 @@ set(EXIT13_LIBC uclibc-ng)
 set(EXIT13_UCLIBC_ARCH nios2)
 # The compiler has no C library of its own, only libgcc, and no glibc
 # stands in for uClibc-ng beside it: the guest's suite and the benchmark's
-# timer are linked against this uClibc-ng and a C++ run-time built for it
-# (cmake/cxx-runtime.cmake), so it has what they need beyond exit13's: the
-# threads (NPTL, with its thread-local storage), which GoogleTest and the
-# run-time use, and wide characters, without which libstdc++ has no
-# std::wstring, which GoogleTest prints.
-set(EXIT13_UCLIBC_CONFIG
+# timer are linked against uClibc-ng and a C++ run-time built for it
+# (cmake/cxx-runtime.cmake), from a second build of uClibc-ng that has what
+# they need beyond exit13's: the threads (NPTL, with its thread-local
+# storage), which GoogleTest and the run-time use, and wide characters,
+# without which libstdc++ has no std::wstring, which GoogleTest prints.
+# exit13's has neither: with the threads, its start-up would set up their
+# thread-local storage, in memory from sbrk (three calls of brk more), and
+# it would be 9076 bytes, not 4360.
+set(EXIT13_UCLIBC_CXX_CONFIG
 	"# HAS_NO_THREADS is not set"
 	"UCLIBC_HAS_THREADS_NATIVE=y"
 	"UCLIBC_HAS_WCHAR=y")
@@ -36,7 +39,5 @@ set(EXIT13_NATIVE_PACKAGE OFF)
 set(EXIT13_ELF_CLASS ELFCLASS32)
 set(EXIT13_ELF_DATA ELFDATA2LSB)
 set(EXIT13_ELF_MACHINE EM_ALTERA_NIOS2)
-# uClibc-ng with threads sets up the static thread-local storage at start-up,
-# in memory from sbrk (its first call reads the break, then moves it).
-set(EXIT13_SYSCALLS brk brk brk exit_group)
+set(EXIT13_SYSCALLS exit_group)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
