@@ -119,6 +119,10 @@ if(NOT CMAKE_CROSSCOMPILING)
 	# compiler is built.
 	add_test(NAME CompilerKey COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
 		-DWORK_DIR=${PROJECT_BINARY_DIR}/compiler-key-test -P ${PROJECT_SOURCE_DIR}/test/compiler-key-test.cmake)
+	# And uClibc-ng's build stops when its configuration lost a line it
+	# was given, the later of two for one option (cmake/uclibc-ng/check-config.cmake).
+	add_test(NAME UclibcConfigCheck COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+		-DWORK_DIR=${PROJECT_BINARY_DIR}/uclibc-config-test -P ${PROJECT_SOURCE_DIR}/test/uclibc-config-test.cmake)
 endif()
 
 # Installs, packs and checks the package; installs alone where the record
