@@ -10,7 +10,7 @@ set(BOARD_QEMU qemu-system-nios2)
 set(BOARD_PACKAGES qemu-system-misc)
 # Neither a restart nor a power-off ends qemu here: the kernel's restart
 # jumps to the processor's reset address, which qemu never sees as a reset,
-# and the design has no power-off device, where the kernel then spins. The
-# runner stops qemu once the kernel or the channel has said how the guest
-# ended.
+# and the design has no power-off device, where the kernel then spins. In
+# init mode the runner stops qemu once the kernel has said how init ended;
+# a command's run needs it stopped likewise once the channel has said so.
 set(BOARD_END reboot)
