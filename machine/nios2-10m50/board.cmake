@@ -8,9 +8,11 @@ set(BOARD_COMPILER nios2-linux-uclibc)
 set(BOARD_IMAGE vmlinux)
 set(BOARD_QEMU qemu-system-nios2)
 set(BOARD_PACKAGES qemu-system-misc)
-# Neither a restart nor a power-off ends qemu here: the kernel's restart
-# jumps to the processor's reset address, which qemu never sees as a reset,
-# and the design has no power-off device, where the kernel then spins. In
-# init mode the runner stops qemu once the kernel has said how init ended;
-# a command's run needs it stopped likewise once the channel has said so.
+# How the guest ends: reboot, or poweroff where a restart does not end
+# qemu. (Its console and the channel to the runner are named in its qemu
+# file, beside the options that make them.) Neither ends qemu on this
+# board: the kernel's restart jumps to the processor's reset address, which
+# qemu never takes for a reset, and the design has no power-off device, so
+# after "Machine restart" it spins, and qemu must be stopped once the guest
+# has said how it ended, as after a panic.
 set(BOARD_END reboot)
