@@ -72,12 +72,21 @@ function(exit13_owner file out)
 		message(FATAL_ERROR "${real} (${file}) is in no installed Debian package, which the bill of "
 			"materials must name. Install the compiler from Debian: tools/setup --build ${EXIT13_PLATFORM}")
 	endif()
-	set(package ${CMAKE_MATCH_1})
+	exit13_package(${CMAKE_MATCH_1} package "which holds ${real}")
+	foreach(fact PACKAGE VERSION ARCH SOURCE SOURCE_VERSION)
+		set(${out}_${fact} ${package_${fact}} PARENT_SCOPE)
+	endforeach()
+endfunction()
+# exit13_package(PACKAGE OUT WHAT): the installed Debian package PACKAGE's
+# name, version, architecture, source and source's version, as OUT_PACKAGE,
+# OUT_VERSION, OUT_ARCH, OUT_SOURCE and OUT_SOURCE_VERSION; WHAT says why it
+# is asked of, where dpkg does not know it.
+function(exit13_package package out what)
 	execute_process(COMMAND dpkg-query -W "-f=\${Version} \${Architecture} \${source:Package} \${source:Version}" ${package}
 		OUTPUT_VARIABLE fields RESULT_VARIABLE rc)
 	if(NOT rc EQUAL 0 OR NOT fields MATCHES "^([^ ]+) ([^ ]+) ([^ ]+) ([^ ]+)$")
-		message(FATAL_ERROR "dpkg-query does not know the package ${package}, which holds ${real}: "
-			"install it again with: apt-get install --reinstall ${package}")
+		message(FATAL_ERROR "dpkg-query does not know the package ${package}, ${what}: "
+			"install it (again) with: apt-get install --reinstall ${package}")
 	endif()
 	set(${out}_PACKAGE ${package} PARENT_SCOPE)
 	set(${out}_VERSION ${CMAKE_MATCH_1} PARENT_SCOPE)
@@ -93,16 +102,11 @@ if(EXIT13_COMPILER_PREFIX)
 	# was built from, GCC's as the compiler, and its key in the cache.
 	set(compilers)
 	foreach(package binutils-source gcc-12-source)
-		execute_process(COMMAND dpkg-query -W "-f=\${Version} \${source:Package} \${source:Version}" ${package}
-			OUTPUT_VARIABLE fields RESULT_VARIABLE rc)
-		if(NOT rc EQUAL 0 OR NOT fields MATCHES "^([^ ]+) ([^ ]+) ([^ ]+)$")
-			message(FATAL_ERROR "dpkg-query does not know ${package}, of which the compiler was built: "
-				"install it with: tools/setup ${EXIT13_PLATFORM}")
-		endif()
-		string(APPEND compilers "${package} ${CMAKE_MATCH_1}\n")
-		set(${package}_info "${CMAKE_MATCH_2} ${CMAKE_MATCH_3} (${package} ${CMAKE_MATCH_1})")
-		set(compiler_SOURCE ${CMAKE_MATCH_2})
-		set(compiler_SOURCE_VERSION ${CMAKE_MATCH_3})
+		exit13_package(${package} source "of which the compiler was built")
+		string(APPEND compilers "${package} ${source_VERSION}\n")
+		set(${package}_info "${source_SOURCE} ${source_SOURCE_VERSION} (${package} ${source_VERSION})")
+		set(compiler_SOURCE ${source_SOURCE})
+		set(compiler_SOURCE_VERSION ${source_SOURCE_VERSION})
 	endforeach()
 	get_filename_component(key ${EXIT13_COMPILER_PREFIX} DIRECTORY)
 	get_filename_component(key ${key} DIRECTORY)
